@@ -1,0 +1,82 @@
+#pragma once
+
+// The per-user store: keys and typed values under HKEY_CURRENT_USER, kept in one text file in the
+// Windows registry export format. Plain C++, no Qt.
+//
+// Key paths use backslashes and are relative to HKEY_CURRENT_USER ("Software\\Quenlar\\Tesmo").
+// Key and value names compare case-insensitively (ASCII) and keep the case they were written with.
+// Value data is raw bytes exactly as the registry keeps them: REG_SZ text is 8-bit (UTF-8) text
+// without a terminating zero unless the writer put one there; REG_DWORD is 4 little-endian bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class RegType : std::uint32_t {
+    None = 0,
+    Sz = 1,
+    ExpandSz = 2,
+    Binary = 3,
+    Dword = 4,
+    MultiSz = 7,
+    Qword = 11,
+};
+
+struct RegValue {
+    RegType type = RegType::None;
+    std::vector<std::uint8_t> data;
+};
+
+enum class OpenResult {
+    Opened,
+    NotFound,  // the key does not exist and was not to be created
+    Failed,    // the store could not be read or the key could not be created
+};
+
+// One open key at a time, like the registry class of the original platform. Reads see the store
+// as it was when the key was opened. Writes are kept with the key and committed together by
+// CloseKey (or the destructor): under an inter-process lock the file is read again, only the
+// values this key wrote or deleted are changed, and the result replaces the file atomically.
+class Registry {
+public:
+    // The store of the current user: $XDG_CONFIG_HOME/Quenlar/registry.reg, else
+    // ~/.config/Quenlar/registry.reg.
+    Registry();
+    explicit Registry(std::filesystem::path file);
+    ~Registry();
+
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    static std::filesystem::path DefaultPath();
+    const std::filesystem::path& Path() const { return file_; }
+
+    // Opens path under HKEY_CURRENT_USER; with create, the key and its missing parents are made
+    // (on commit). Closes a key opened before, committing its writes.
+    OpenResult OpenKey(std::string_view path, bool create);
+    // Commits pending writes and closes the key; false when the commit failed (nothing of it
+    // reached the file then). True when no key was open or nothing was written.
+    bool CloseKey();
+    bool HasOpenKey() const;
+
+    // Reads of the open key. No value (or no open key) gives nullopt.
+    std::optional<RegValue> ReadValue(std::string_view name) const;
+    std::vector<std::string> ValueNames() const;
+    std::vector<std::string> SubkeyNames() const;
+
+    // Writes to the open key, committed by CloseKey. False only when no key is open.
+    bool WriteValue(std::string_view name, RegType type, std::span<const std::uint8_t> data);
+    bool WriteString(std::string_view name, std::string_view text);  // REG_SZ, no terminating zero
+    bool WriteDword(std::string_view name, std::uint32_t value);
+    bool DeleteValue(std::string_view name);
+
+private:
+    struct OpenKeyState;
+    std::filesystem::path file_;
+    std::unique_ptr<OpenKeyState> open_;
+};
