@@ -1,0 +1,233 @@
+#include "app/MainWnd.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "platform/qt/KeyCodes.h"
+#include "platform/qt/NumberText.h"
+#include "platform/qt/QtCanvas.h"
+#include "ui_MainWin.h"
+
+namespace {
+
+constexpr int ClientWidth = 438;
+constexpr int ClientHeight = 405;
+constexpr int RotationDraws = 6;
+constexpr int KindDraws = 10;
+
+}  // namespace
+
+TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainWin>()), Timer(new QTimer(this)) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight + ui->MainMenu1->sizeHint().height());
+
+    Timer->setObjectName("Timer");
+    Timer->setInterval(TimerIntervalMs);
+    Timer->setTimerType(Qt::PreciseTimer);
+    connect(Timer, &QTimer::timeout, this, &TMainWin::TimerTimer);
+
+    connect(ui->btnStart, &QPushButton::clicked, this, &TMainWin::btnStartClick);
+    connect(ui->btnStop, &QPushButton::clicked, this, &TMainWin::btnStopClick);
+    connect(ui->btnPause, &QPushButton::clicked, this, &TMainWin::btnPauseClick);
+    connect(ui->btnRestart, &QPushButton::clicked, this, &TMainWin::btnRestartClick);
+    connect(ui->Exit1, &QAction::triggered, this, &TMainWin::Exit1Click);
+    connect(ui->Viewhighscores1, &QAction::triggered, this, &TMainWin::Viewhighscores1Click);
+    connect(ui->Sendagifttotheauthor1, &QAction::triggered, this,
+            &TMainWin::Sendagifttotheauthor1Click);
+    connect(ui->Checkforupdates1, &QAction::triggered, this, &TMainWin::Checkforupdates1Click);
+    connect(ui->About1, &QAction::triggered, this, &TMainWin::About1Click);
+
+    FBoard = std::make_unique<TGameTable>(ui->PanelGame);
+    FBoard->setObjectName("FBoard");
+    auto* fill = new QVBoxLayout(ui->PanelGame);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(FBoard.get());
+
+    // Every key passes here before the focused control sees it.
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) {
+                    FormActivate();
+                } else {
+                    FormDeactivate();
+                }
+            });
+}
+
+TMainWin::~TMainWin() {
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+void TMainWin::FormDestroy() {
+    FNextElement.reset();
+    FPreview = QImage();
+    FBoard.reset();
+}
+
+void TMainWin::FormActivate() {
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
+}
+
+void TMainWin::FormDeactivate() {
+    if (ui->btnPause->isEnabled()) {
+        btnPauseClick();
+    }
+}
+
+void TMainWin::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            FormActivate();
+        } else {
+            FormDeactivate();
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TMainWin::btnStartClick() {
+    FBoard->Reset();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    FTicks = 0;
+    FSeconds = 0;
+    Timer->start();
+    ui->btnStart->setEnabled(false);
+    ui->btnStop->setEnabled(true);
+    ui->btnPause->setEnabled(true);
+    NewNextElement();
+}
+
+void TMainWin::btnStopClick() {
+    Timer->stop();
+    ui->btnStart->setEnabled(true);
+    ui->btnStop->setEnabled(false);
+    ui->btnPause->setEnabled(false);
+    ui->btnRestart->setEnabled(false);
+}
+
+void TMainWin::btnPauseClick() {
+    Timer->stop();
+    ui->btnPause->setEnabled(false);
+    ui->btnRestart->setEnabled(true);
+}
+
+void TMainWin::btnRestartClick() {
+    Timer->start();
+    ui->btnPause->setEnabled(true);
+    ui->btnRestart->setEnabled(false);
+}
+
+void TMainWin::TimerTimer() {
+    const int ticksPerSecond = 1000 / Timer->interval();
+    if (++FTicks >= ticksPerSecond) {
+        ++FSeconds;
+        FTicks = 0;
+        ui->lbTime->setText(QString::asprintf("%.2d:%.2d", FSeconds / 60, FSeconds % 60));
+    }
+
+    FBoard->Tick(Timer->interval());
+    if (FBoard->IsGameOver()) {
+        GameOver();
+    } else if (FBoard->NeedElement() && FNextElement) {
+        FBoard->AddElement(std::move(FNextElement));
+        NewNextElement();
+    }
+    ui->lbScore->setText(ScoreText(FBoard->GetScore()));
+    ui->lbLines->setText(QString::number(FBoard->GetLines()));
+}
+
+void TMainWin::NewNextElement() {
+    FNextElement.reset();
+    const int rotation = std::rand() % RotationDraws;
+    const int kind = std::rand() % KindDraws;
+    FNextElement = std::make_unique<Element>(kind, rotation);
+    FPreview = RenderPreview(*FNextElement, palette());
+    ui->NextElementDisplay->setPixmap(QPixmap::fromImage(FPreview));
+}
+
+QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette) {
+    const int width = element.GetPixelWidth();
+    const int height = element.GetPixelHeight() + Hexagon::Height;
+    QImage preview(width, height, QImage::Format_RGB32);
+    QPainter painter(&preview);
+    QtCanvas canvas(painter, palette);
+    canvas.SetBrushColor(clBtnFace);
+    canvas.FillRect(0, 0, width, height);
+    element.Draw(canvas, 0, 0);
+    return preview;
+}
+
+void TMainWin::GameOver() {
+    btnStopClick();
+    ShowMessage(tr("Game Over"));
+}
+
+void TMainWin::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void TMainWin::FormKeyDown(std::uint16_t& key) {
+    if (Timer->isActive()) {
+        FBoard->HandleKeyDown(key);
+    }
+}
+
+void TMainWin::FormKeyUp(std::uint16_t& key) {
+    if (Timer->isActive()) {
+        FBoard->HandleKeyUp(key);
+    }
+}
+
+bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return false;
+    }
+    // A key event travels from the focused widget up to its window; act on its first stop only.
+    QWidget* focused = QApplication::focusWidget();
+    const QObject* firstStop = focused ? static_cast<QObject*>(focused) : this;
+    if (watched != firstStop || (focused && focused->window() != this)) {
+        return false;
+    }
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    std::uint16_t key = ToVirtualKey(*keyEvent);
+    if (key == 0) {
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        FormKeyDown(key);
+    } else if (keyEvent->isAutoRepeat()) {
+        // X11 repeats a held key as release-press pairs; only the real release ends fast fall.
+        return Timer->isActive();
+    } else {
+        FormKeyUp(key);
+    }
+    return key == 0;
+}
+
+void TMainWin::Exit1Click() {
+    close();
+}
+
+void TMainWin::Viewhighscores1Click() {}
+
+void TMainWin::Sendagifttotheauthor1Click() {}
+
+void TMainWin::Checkforupdates1Click() {}
+
+void TMainWin::About1Click() {}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "engine/Element.h"
+#include "engine/GameTable.h"
+
+namespace Ui {
+class TMainWin;
+}
+
+// The main window: wires the buttons, the timer, the keys and the menu to the board and shows
+// what the board reports. Idle: only Start enabled. Running: timer on, Stop and Pause enabled.
+// Paused: timer off, Stop and Restart enabled.
+class TMainWin : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int TimerIntervalMs = 40;
+
+    explicit TMainWin(QWidget* parent = nullptr);
+    ~TMainWin() override;
+
+    // The preview picture of an element: its own size plus one cell height, button-face below.
+    static QImage RenderPreview(const Element& element, const QPalette& palette);
+
+public slots:
+    void btnStartClick();
+    void btnStopClick();
+    void btnPauseClick();
+    void btnRestartClick();
+    void TimerTimer();
+    void Exit1Click();
+    void Viewhighscores1Click();
+    void Sendagifttotheauthor1Click();
+    void Checkforupdates1Click();
+    void About1Click();
+    void FormActivate();
+    void FormDeactivate();
+
+public:
+    // Keys reach the board only while the timer runs; a key the board uses comes back as 0.
+    void FormKeyDown(std::uint16_t& key);
+    void FormKeyUp(std::uint16_t& key);
+    void NewNextElement();
+    void GameOver();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormDestroy();
+    void ShowMessage(const QString& text);
+
+    // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.
+    std::unique_ptr<Ui::TMainWin> ui;
+    QTimer* Timer;
+    std::unique_ptr<TGameTable> FBoard;
+    QImage FPreview;
+    std::int32_t FTicks = 0;
+    std::int32_t FSeconds = 0;
+    std::unique_ptr<Element> FNextElement;
+};

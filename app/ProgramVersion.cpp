@@ -1,0 +1,3 @@
+#include "app/VersionInfo.h"
+
+const VersionInfo ProgramVersion;

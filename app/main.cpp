@@ -1,0 +1,17 @@
+#include <exception>
+
+#include "app/Application.h"
+#include "app/MainWnd.h"
+
+int main(int argc, char** argv) {
+    TesmoApplication app(argc, argv);
+    try {
+        TesmoApplication::setApplicationName("Tesmo");
+        TMainWin mainWin;
+        mainWin.show();
+        TesmoApplication::exec();
+    } catch (const std::exception& error) {
+        TesmoApplication::ShowException(error);
+    }
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "engine/GameTable.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QThread>
+
+#include "platform/qt/QtCanvas.h"
+
+TGameTable::TGameTable(QWidget* parent) : QWidget(parent) {
+    // Every pixel comes from the back buffer: no erase between paints, so no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TGameTable::SetBackground(TColor color) {
+    FBackground = color;
+    Invalidate();
+}
+
+void TGameTable::Invalidate() {
+    update();
+}
+
+void TGameTable::BlinkLine(std::int32_t row) {
+    for (int pass = 1; pass <= BlinkPasses; ++pass) {
+        FBlinkRow = row;
+        repaint();
+        QCoreApplication::processEvents();
+        QThread::msleep(BlinkDelayMs);
+
+        FBlinkRow = -1;
+        repaint();
+        QCoreApplication::processEvents();
+        if (pass < BlinkPasses) {
+            QThread::msleep(BlinkDelayMs);
+        }
+    }
+}
+
+void TGameTable::Paint() {
+    if (FBackBuffer.size() != size()) {
+        FBackBuffer = QImage(size(), QImage::Format_RGB32);
+    }
+    // Integer division truncates toward zero, also for a widget smaller than the picture.
+    FOriginX = (width() - PictureWidth) / 2;
+    FOriginY = (height() - PictureHeight) / 2;
+
+    QPainter painter(&FBackBuffer);
+    QtCanvas canvas(painter, palette());
+    canvas.SetBrushColor(FBackground);
+    canvas.FillRect(0, 0, width(), height());
+    DrawCurrentElement(canvas);
+    DrawElements(canvas);
+    DrawBorder(canvas);
+}
+
+void TGameTable::paintEvent(QPaintEvent*) {
+    Paint();
+    QPainter(this).drawImage(0, 0, FBackBuffer);
+}
+
+QPoint TGameTable::CellPosition(std::int32_t row, std::int32_t column) const {
+    const std::int32_t stagger = column % 2 == 0 ? Hexagon::Height / 2 : 0;
+    return {FOriginX + (column + 1) * Hexagon::ColumnStep,
+            FOriginY + row * Hexagon::Height + stagger};
+}
+
+void TGameTable::DrawCurrentElement(Canvas& canvas) const {
+    const Element* current = GetCurrent();
+    if (!current) {
+        return;
+    }
+    // Element::Draw staggers its even matrix columns; an odd board column adds half a cell
+    // more, which together puts every cell where the board's parity rule places it.
+    const std::int32_t column = current->GetColumn();
+    const std::int32_t oddShift = column % 2 != 0 ? Hexagon::Height / 2 : 0;
+    current->Draw(canvas, FOriginX + (column + 1) * Hexagon::ColumnStep,
+                  FOriginY + current->GetRow() * Hexagon::Height + oddShift);
+}
+
+void TGameTable::DrawElements(Canvas& canvas) const {
+    for (std::int32_t r = 0; r < Rows; ++r) {
+        if (r == FBlinkRow) {
+            continue;
+        }
+        for (std::int32_t c = 0; c < Columns; ++c) {
+            if (const Hexagon* cell = GetCell(r, c)) {
+                const QPoint at = CellPosition(r, c);
+                cell->Draw(canvas, at.x(), at.y());
+            }
+        }
+    }
+}
+
+void TGameTable::DrawBorder(Canvas& canvas) const {
+    for (std::int32_t r = 0; r <= Rows; ++r) {
+        for (std::int32_t side : {-1, Columns}) {
+            const QPoint at = CellPosition(r, side);
+            FBorderCell.Draw(canvas, at.x(), at.y());
+        }
+    }
+    for (std::int32_t c = 0; c < Columns; ++c) {
+        const QPoint at = CellPosition(Rows, c);
+        FBorderCell.Draw(canvas, at.x(), at.y());
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include "engine/Board.h"
+#include "engine/Hexagon.h"
+
+// The board as a widget: the rules of Board, painted through one back buffer. The picture (the
+// border columns, 13 board columns, 20 rows and the bottom border row) is 246 x 387 pixels,
+// centred in the widget; settled cells and the border are drawn over the falling element.
+class TGameTable : public QWidget, public Board {
+    Q_OBJECT
+    Q_PROPERTY(uint Background READ GetBackground WRITE SetBackground)
+
+public:
+    static constexpr TColor BorderColor = 0x808080;
+    static constexpr int PictureWidth = 14 * Hexagon::ColumnStep + Hexagon::Width;          // 246
+    static constexpr int PictureHeight = 21 * Hexagon::Height + Hexagon::Height / 2;        // 387
+    static constexpr int BlinkPasses = 3;
+    static constexpr unsigned long BlinkDelayMs = 25;
+
+    explicit TGameTable(QWidget* parent = nullptr);
+
+    TColor GetBackground() const { return FBackground; }
+    void SetBackground(TColor color);
+
+    // Hides the row, shows it again, three times, repainting at once and running pending events.
+    void BlinkLine(std::int32_t row) override;
+    void Invalidate() override;
+
+    // What the last paint drew, for the tests and benchmarks that look at pixels.
+    const QImage& GetBackBuffer() const { return FBackBuffer; }
+    QPoint GetOrigin() const { return {FOriginX, FOriginY}; }
+    std::int32_t GetBlinkRow() const { return FBlinkRow; }
+
+    // Builds the whole picture in the back buffer; the paint event then copies it to the screen.
+    void Paint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawElements(Canvas& canvas) const;
+    void DrawBorder(Canvas& canvas) const;
+    void DrawCurrentElement(Canvas& canvas) const;
+    // Top-left corner of board cell (row, column); column -1 and 13 are the border columns.
+    QPoint CellPosition(std::int32_t row, std::int32_t column) const;
+
+    TColor FBackground = clBtnFace;
+    QImage FBackBuffer;
+    std::int32_t FOriginX = 0;
+    std::int32_t FOriginY = 0;
+    const Hexagon FBorderCell{BorderColor};
+    std::int32_t FBlinkRow = -1;
+};

@@ -1,0 +1,39 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <QPen>
+#include <QPoint>
+#include <QVarLengthArray>
+
+#include "platform/qt/Colors.h"
+
+QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
+    : painter_(painter), palette_(palette) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter_.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+}
+
+void QtCanvas::SetPenColor(TColor color) {
+    QPen pen = painter_.pen();
+    pen.setColor(ToQColor(color, palette_));
+    painter_.setPen(pen);
+}
+
+void QtCanvas::SetBrushColor(TColor color) {
+    QBrush brush = painter_.brush();
+    brush.setColor(ToQColor(color, palette_));
+    painter_.setBrush(brush);
+}
+
+void QtCanvas::Polygon(std::span<const Point> points) {
+    QVarLengthArray<QPoint, 8> corners;
+    for (const Point& p : points) {
+        corners.append(QPoint(p.x, p.y));
+    }
+    painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()));
+}
+
+void QtCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom) {
+    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), painter_.brush());
+}
