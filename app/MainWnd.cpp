@@ -1,31 +1,48 @@
 #include "app/MainWnd.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/About.h"
+#include "app/VersionInfo.h"
+#include "app/WebLinks.h"
+#include "app/WebPage.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/QtCanvas.h"
+#include "scores/HighscoresWnd.h"
 #include "ui_MainWin.h"
 
 namespace {
 
 constexpr int ClientWidth = 438;
 constexpr int ClientHeight = 405;
+constexpr int DesignedLeft = 195;
+constexpr int DesignedTop = 109;
 constexpr int RotationDraws = 6;
 constexpr int KindDraws = 10;
+constexpr const char* ProgramKey = "Software\\Quenlar\\Tesmo";
 
 }  // namespace
 
-TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMainWin>()), Timer(new QTimer(this)) {
+TMainWin::TMainWin(QWidget* parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TMainWin>()),
+      FormStorage1(*this, "TMainWin"),
+      Timer(new QTimer(this)) {
     ui->setupUi(this);
+    setWindowIcon(QIcon(":/tesmo.ico"));
+    move(DesignedLeft, DesignedTop);  // unless the form storage brings back a placement
+    FillUpdateRequest();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -53,6 +70,9 @@ TMainWin::TMainWin(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FBoard.get());
 
+    FScoreTable = std::make_unique<ScoreTable>();
+    ui->lbRecord->setText(ScoreText(FScoreTable->GetBest()));
+
     // Every key passes here before the focused control sees it.
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -70,7 +90,18 @@ TMainWin::~TMainWin() {
     FormDestroy();
 }
 
+void TMainWin::FillUpdateRequest() {
+    std::memset(&FUpdateRequest, 0, sizeof FUpdateRequest);
+    FUpdateRequest.productName = ProgramVersion.productName.c_str();
+    FUpdateRequest.updateUrl = UpdateDescriptorUrl;
+    FUpdateRequest.version = (static_cast<std::uint32_t>(ProgramVersion.major) & 0xFFFF) << 16 |
+                             (static_cast<std::uint32_t>(ProgramVersion.minor) & 0xFFFF);
+    FUpdateRequest.homeUrl = HomepageUrl;
+    FUpdateRequest.registryKey = ProgramKey;
+}
+
 void TMainWin::FormDestroy() {
+    FScoreTable.reset();
     FNextElement.reset();
     FPreview = QImage();
     FBoard.reset();
@@ -142,6 +173,7 @@ void TMainWin::TimerTimer() {
     FBoard->Tick(Timer->interval());
     if (FBoard->IsGameOver()) {
         GameOver();
+        ui->lbRecord->setText(ScoreText(FScoreTable->GetBest()));
     } else if (FBoard->NeedElement() && FNextElement) {
         FBoard->AddElement(std::move(FNextElement));
         NewNextElement();
@@ -173,7 +205,13 @@ QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette) 
 
 void TMainWin::GameOver() {
     btnStopClick();
-    ShowMessage(tr("Game Over"));
+    const std::int32_t score = FBoard->GetScore();
+    if (score > FScoreTable->GetLowest()) {
+        THighscoresWin highscores(nullptr, *FScoreTable);
+        highscores.NewRecord(score);
+    } else {
+        ShowMessage(tr("Game Over"));
+    }
 }
 
 void TMainWin::ShowMessage(const QString& text) {
@@ -224,10 +262,20 @@ void TMainWin::Exit1Click() {
     close();
 }
 
-void TMainWin::Viewhighscores1Click() {}
+void TMainWin::Viewhighscores1Click() {
+    THighscoresWin highscores(nullptr, *FScoreTable);
+    highscores.exec();
+}
 
-void TMainWin::Sendagifttotheauthor1Click() {}
+void TMainWin::Sendagifttotheauthor1Click() {
+    OpenWebPage(GiftwarePageUrl);
+}
 
-void TMainWin::Checkforupdates1Click() {}
+void TMainWin::Checkforupdates1Click() {
+    KSTP_CheckUpdate(&FUpdateRequest, KSTP_FLAG_INTERACTIVE);
+}
 
-void TMainWin::About1Click() {}
+void TMainWin::About1Click() {
+    TAboutWin about;
+    about.exec();
+}

@@ -9,6 +9,9 @@
 
 #include "engine/Element.h"
 #include "engine/GameTable.h"
+#include "kestrup/Kestrup.h"
+#include "platform/qt/FormStorage.h"
+#include "scores/ScoreTable.h"
 
 namespace Ui {
 class TMainWin;
@@ -28,6 +31,9 @@ public:
 
     // The preview picture of an element: its own size plus one cell height, button-face below.
     static QImage RenderPreview(const Element& element, const QPalette& palette);
+
+    // What "Check for updates..." hands to the update library, the same at every check.
+    const UpdateRequest& GetUpdateRequest() const { return FUpdateRequest; }
 
 public slots:
     void btnStartClick();
@@ -56,14 +62,18 @@ protected:
 
 private:
     void FormDestroy();
+    void FillUpdateRequest();
     void ShowMessage(const QString& text);
 
     // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.
     std::unique_ptr<Ui::TMainWin> ui;
+    FormStorage FormStorage1;
     QTimer* Timer;
+    UpdateRequest FUpdateRequest;
     std::unique_ptr<TGameTable> FBoard;
     QImage FPreview;
     std::int32_t FTicks = 0;
     std::int32_t FSeconds = 0;
     std::unique_ptr<Element> FNextElement;
+    std::unique_ptr<ScoreTable> FScoreTable;
 };

@@ -2,12 +2,14 @@
 
 #include "app/Application.h"
 #include "app/MainWnd.h"
+#include "platform/qt/TerminationSignals.h"
 
 int main(int argc, char** argv) {
     TesmoApplication app(argc, argv);
     try {
         TesmoApplication::setApplicationName("Tesmo");
         TMainWin mainWin;
+        CloseOnTermination(mainWin);
         mainWin.show();
         TesmoApplication::exec();
     } catch (const std::exception& error) {

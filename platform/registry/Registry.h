@@ -30,6 +30,7 @@ enum class RegType : std::uint32_t {
 struct RegValue {
     RegType type = RegType::None;
     std::vector<std::uint8_t> data;
+    bool operator==(const RegValue&) const = default;
 };
 
 enum class OpenResult {
@@ -56,8 +57,11 @@ public:
     static std::filesystem::path DefaultPath();
     const std::filesystem::path& Path() const { return file_; }
 
-    // Opens path under HKEY_CURRENT_USER; with create, the key and its missing parents are made
-    // (on commit). Closes a key opened before, committing its writes.
+    // Opens path under HKEY_CURRENT_USER (a leading backslash is allowed; an empty path is
+    // HKEY_CURRENT_USER itself). With create, a missing key and its missing parents are made and
+    // committed at once, so that Failed tells a key that cannot be created. A path with an empty
+    // component or a control character gives Failed. Closes a key opened before, committing its
+    // writes.
     OpenResult OpenKey(std::string_view path, bool create);
     // Commits pending writes and closes the key; false when the commit failed (nothing of it
     // reached the file then). True when no key was open or nothing was written.
@@ -69,7 +73,8 @@ public:
     std::vector<std::string> ValueNames() const;
     std::vector<std::string> SubkeyNames() const;
 
-    // Writes to the open key, committed by CloseKey. False only when no key is open.
+    // Writes to the open key, committed by CloseKey. False when no key is open or the name holds
+    // a control character (it could not stay on its line in the file).
     bool WriteValue(std::string_view name, RegType type, std::span<const std::uint8_t> data);
     bool WriteString(std::string_view name, std::string_view text);  // REG_SZ, no terminating zero
     bool WriteDword(std::string_view name, std::uint32_t value);

@@ -1,0 +1,91 @@
+#include "app/About.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "app/VersionInfo.h"
+#include "app/WebLinks.h"
+#include "app/WebPage.h"
+#include "ui_AboutWin.h"
+
+namespace {
+
+void MakeLink(QLabel& label) {
+    QFont font = label.font();
+    font.setUnderline(true);
+    label.setFont(font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+TAboutWin::TAboutWin(QWidget* owner)
+    : QDialog(owner), ui(std::make_unique<Ui::TAboutWin>()), FormStorage1(*this, "TAboutWin") {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
+    setFixedSize(size());
+    ui->Image2->setPixmap(QPixmap(":/artwork.bmp"));
+    ui->Homepage->setText(QString::fromUtf8(HomepageUrl));
+    ui->Homepage->adjustSize();
+    MakeLink(*ui->WishList);
+    MakeLink(*ui->Homepage);
+    ui->WishList->adjustSize();
+    for (QLabel* link : {ui->Image2, ui->WishList, ui->Homepage}) {
+        link->installEventFilter(this);
+    }
+    connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Centred on the screen, unless the form storage brings back a placement when it is shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+TAboutWin::~TAboutWin() = default;
+
+void TAboutWin::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TAboutWin::FormShow() {
+    // The layout's caption is the format: "Tesmo v%d.%d" and "Copyright %s".
+    const QByteArray format = ui->Info->text().toUtf8();
+    ui->Info->setText(QString::asprintf(format.constData(), ProgramVersion.major,
+                                        ProgramVersion.minor, ProgramVersion.copyright.c_str()));
+    ui->Info->adjustSize();
+}
+
+bool TAboutWin::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->Image2) {
+            Image2Click();
+        } else if (watched == ui->WishList) {
+            WishListClick();
+        } else if (watched == ui->Homepage) {
+            HomepageClick();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutWin::Image2Click() {
+    OpenWebPage(ProductPageUrl);
+}
+
+void TAboutWin::WishListClick() {
+    OpenWebPage(GiftwarePageUrl);
+}
+
+void TAboutWin::HomepageClick() {
+    OpenWebPage(HomepageUrl);
+}

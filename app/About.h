@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include <QDialog>
+
+#include "platform/qt/FormStorage.h"
+
+namespace Ui {
+class TAboutWin;
+}
+
+// Version, copyright line, artwork and the links to the maker's pages. One window serves one
+// modal showing.
+class TAboutWin : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutWin(QWidget* owner = nullptr);
+    ~TAboutWin() override;
+
+public slots:
+    void Image2Click();
+    void WishListClick();
+    void HomepageClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+
+    std::unique_ptr<Ui::TAboutWin> ui;
+    FormStorage FormStorage1;
+};

@@ -1,0 +1,71 @@
+#include "kestrup/UpdateDialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <utility>
+
+namespace kestrup {
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Kestrup", text);
+}
+
+}  // namespace
+
+UpdateDialogs::UpdateDialogs(QString title) : title_(std::move(title)) {}
+
+FetchResult UpdateDialogs::FetchWithProgress(UpdateFetcher& fetcher, const QUrl& url) const {
+    FetchResult result;
+    QEventLoop loop;
+    QObject::connect(&fetcher, &UpdateFetcher::finished, &loop,
+                     [&result, &loop](const FetchResult& fetched) {
+                         result = fetched;
+                         loop.quit();
+                     });
+    if (!fetcher.Start(url)) {
+        return {FetchStatus::BadUrl};
+    }
+
+    QProgressDialog progress(Tr("Checking for updates..."), Tr("Cancel"), 0, 0,
+                             QApplication::activeWindow());
+    progress.setWindowTitle(Tr("%1 - Checking for updates").arg(title_));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    QObject::connect(&progress, &QProgressDialog::canceled, &fetcher, &UpdateFetcher::Cancel);
+    QObject::connect(&progress, &QDialog::rejected, &fetcher, &UpdateFetcher::Cancel);
+    progress.show();
+    loop.exec();
+    return result;
+}
+
+void UpdateDialogs::Show(const CheckOutcome& outcome) const {
+    QWidget* const parent = QApplication::activeWindow();
+    switch (outcome.kind) {
+        case OutcomeKind::Cancelled:
+            return;
+        case OutcomeKind::UpToDate:
+            QMessageBox::information(parent, title_, outcome.message);
+            return;
+        case OutcomeKind::CannotCheck:
+            QMessageBox::warning(parent, title_, outcome.message);
+            return;
+        case OutcomeKind::NewerAvailable:
+            break;
+    }
+    QMessageBox box(QMessageBox::Information, title_, outcome.message, QMessageBox::NoButton,
+                    parent);
+    QPushButton* const openPage = box.addButton(Tr("Open download page"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Close);
+    box.setDefaultButton(openPage);
+    box.exec();
+    if (box.clickedButton() == openPage) {
+        QDesktopServices::openUrl(outcome.page);
+    }
+}
+
+}  // namespace kestrup

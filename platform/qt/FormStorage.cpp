@@ -1,0 +1,119 @@
+#include "platform/qt/FormStorage.h"
+
+#include <cstdint>
+#include <optional>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/registry/Registry.h"
+
+namespace {
+
+// Show states as the store has always counted them.
+constexpr std::uint32_t ShowNormal = 1;
+constexpr std::uint32_t ShowMinimized = 2;
+constexpr std::uint32_t ShowMaximized = 3;
+
+std::optional<std::int32_t> ReadInt(const Registry& registry, std::string_view name) {
+    const std::optional<RegValue> value = registry.ReadValue(name);
+    if (!value || value->type != RegType::Dword || value->data.size() != 4) {
+        return std::nullopt;
+    }
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) {
+        bits = (bits << 8) | value->data[i];
+    }
+    return static_cast<std::int32_t>(bits);
+}
+
+bool OnSomeScreen(const QRect& frame) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+FormStorage::FormStorage(QWidget& window, QString windowClass)
+    : window_(window), windowClass_(std::move(windowClass)) {
+    window_.installEventFilter(this);
+}
+
+FormStorage::~FormStorage() {
+    window_.removeEventFilter(this);
+    if (window_.isVisible()) {
+        Save();
+    }
+}
+
+std::string FormStorage::KeyPath() const {
+    return std::string(FormsKey) + "\\" + windowClass_.toStdString();
+}
+
+bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) {
+        if (event->type() == QEvent::Show && !restored_) {
+            Restore();
+        } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            Save();
+        }
+    }
+    return false;
+}
+
+void FormStorage::Save() const {
+    std::uint32_t showCmd = ShowNormal;
+    if (window_.isMinimized()) {
+        showCmd = ShowMinimized;
+    } else if (window_.isMaximized()) {
+        showCmd = ShowMaximized;
+    }
+    const QPoint position = window_.isMaximized() || window_.isMinimized()
+                                ? window_.normalGeometry().topLeft()
+                                : window_.pos();
+    Registry registry;
+    if (registry.OpenKey(KeyPath(), true) != OpenResult::Opened) {
+        return;
+    }
+    registry.WriteDword("Left", static_cast<std::uint32_t>(position.x()));
+    registry.WriteDword("Top", static_cast<std::uint32_t>(position.y()));
+    registry.WriteDword("ShowCmd", showCmd);
+    registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(window_.logicalDpiY()));
+    registry.CloseKey();
+}
+
+void FormStorage::Restore() {
+    restored_ = true;
+    Registry registry;
+    if (registry.OpenKey(KeyPath(), false) != OpenResult::Opened) {
+        return;
+    }
+    const auto left = ReadInt(registry, "Left");
+    const auto top = ReadInt(registry, "Top");
+    const auto pixelsPerInch = ReadInt(registry, "PixelsPerInch");
+    const auto showCmd = ReadInt(registry, "ShowCmd");
+    registry.CloseKey();
+
+    // A placement made at another DPI would put the window somewhere else than the player left it.
+    if (!left || !top || !pixelsPerInch || *pixelsPerInch != window_.logicalDpiY()) {
+        return;
+    }
+    const QRect frame(QPoint(*left, *top), window_.frameGeometry().size());
+    if (!OnSomeScreen(frame)) {
+        return;
+    }
+    window_.move(*left, *top);
+    // A window that comes back minimized looks like one that never started: only maximised
+    // state is brought back.
+    if (showCmd && static_cast<std::uint32_t>(*showCmd) == ShowMaximized &&
+        window_.maximumSize() != window_.minimumSize()) {
+        window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+    }
+}

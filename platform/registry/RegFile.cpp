@@ -1,0 +1,534 @@
+#include "platform/registry/RegFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
+constexpr std::array<std::string_view, 5> kRoots = {
+    "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",   "HKEY_LOCAL_MACHINE",
+    "HKEY_USERS",        "HKEY_CURRENT_CONFIG",
+};
+// Hex lists wrap before this column, as regedit's exports do.
+constexpr std::size_t kHexLineLimit = 76;
+
+unsigned char Lower(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view TrimLeft(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    return s;
+}
+
+std::string_view Trim(std::string_view s) {
+    s = TrimLeft(s);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const unsigned char l = Lower(c);
+    return (l >= 'a' && l <= 'f') ? l - 'a' + 10 : -1;
+}
+
+// 1 to maxDigits hex digits and nothing else.
+std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t maxDigits) {
+    if (digits.empty() || digits.size() > maxDigits) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        const int d = HexDigit(c);
+        if (d < 0) {
+            return std::nullopt;
+        }
+        value = value << 4 | static_cast<std::uint32_t>(d);
+    }
+    return value;
+}
+
+// `s` starts at the opening quote; on success it is left just past the closing one.
+bool ReadQuoted(std::string_view& s, std::string& out) {
+    out.clear();
+    std::size_t i = 1;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c == '"') {
+            s.remove_prefix(i + 1);
+            return true;
+        }
+        if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '\\' || s[i + 1] == '"')) {
+            ++i;
+        }
+        out += s[i];
+        ++i;
+    }
+    return false;
+}
+
+bool IsBelow(std::string_view path, std::string_view ancestor) {
+    return path.size() > ancestor.size() && path[ancestor.size()] == '\\' &&
+           EqualsIgnoringCase(path.substr(0, ancestor.size()), ancestor);
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : rest_(text) {}
+
+    RegParseResult Run() {
+        constexpr std::string_view bom = "\xEF\xBB\xBF";
+        if (rest_.substr(0, bom.size()) == bom) {
+            rest_.remove_prefix(bom.size());
+        }
+        bool headerSeen = false;
+        std::string_view raw;
+        while (NextLine(raw)) {
+            const std::string_view line = Trim(raw);
+            if (line.empty() || line.front() == ';') {
+                continue;
+            }
+            // A repeated header is what joining two exports gives; it changes nothing.
+            if (EqualsIgnoringCase(line, kHeader)) {
+                headerSeen = true;
+                continue;
+            }
+            if (!headerSeen) {
+                return Failure("the first line is not \"" + std::string(kHeader) + "\"");
+            }
+            const bool ok = line.front() == '[' ? ParseSection(line)
+                            : (line.front() == '"' || line.front() == '@')
+                                ? ParseValueLine(line)
+                                : Fail("unexpected line");
+            if (!ok) {
+                return Failure(error_);
+            }
+        }
+        return RegParseResult{std::move(tree_), {}};
+    }
+
+private:
+    bool NextLine(std::string_view& line) {
+        if (rest_.empty()) {
+            return false;
+        }
+        const std::size_t end = std::min(rest_.find('\n'), rest_.size());
+        line = rest_.substr(0, end);
+        rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ++lineNumber_;
+        return true;
+    }
+
+    bool Fail(std::string what) {
+        error_ = std::move(what);
+        return false;
+    }
+
+    RegParseResult Failure(const std::string& what) const {
+        return RegParseResult{std::nullopt, "line " + std::to_string(lineNumber_) + ": " + what};
+    }
+
+    bool ParseSection(std::string_view line) {
+        if (line.size() < 2 || line.back() != ']') {
+            return Fail("a key line must end with ']'");
+        }
+        std::string_view inner = line.substr(1, line.size() - 2);
+        const bool deletion = !inner.empty() && inner.front() == '-';
+        if (deletion) {
+            inner.remove_prefix(1);
+        }
+        const std::optional<std::string> path = ValidKeyPath(inner);
+        if (!path) {
+            return Fail("not a valid key path");
+        }
+        if (deletion) {
+            tree_.Delete(*path);
+            current_ = nullptr;
+        } else {
+            current_ = &tree_.Create(*path);
+        }
+        return true;
+    }
+
+    bool ParseValueLine(std::string_view line) {
+        if (current_ == nullptr) {
+            return Fail("a value outside a key");
+        }
+        std::string name;
+        if (line.front() == '@') {
+            line.remove_prefix(1);
+        } else if (!ReadQuoted(line, name)) {
+            return Fail("the value name has no closing quote");
+        }
+        line = TrimLeft(line);
+        if (line.empty() || line.front() != '=') {
+            return Fail("'=' expected after the value name");
+        }
+        line = Trim(line.substr(1));
+        if (line == "-") {
+            current_->Remove(name);
+            return true;
+        }
+        RegValue value;
+        if (!ParseData(line, value)) {
+            return false;
+        }
+        current_->Set(name, std::move(value));
+        return true;
+    }
+
+    bool ParseData(std::string_view data, RegValue& value) {
+        if (!data.empty() && data.front() == '"') {
+            std::string text;
+            if (!ReadQuoted(data, text)) {
+                return Fail("the text has no closing quote");
+            }
+            if (!Trim(data).empty()) {
+                return Fail("unexpected characters after the text");
+            }
+            value.type = RegType::Sz;
+            value.data.assign(text.begin(), text.end());
+            return true;
+        }
+        if (StartsWithIgnoringCase(data, "dword:")) {
+            const std::optional<std::uint32_t> number = ParseHexNumber(data.substr(6), 8);
+            if (!number) {
+                return Fail("dword data must be 1 to 8 hex digits");
+            }
+            value.type = RegType::Dword;
+            for (int shift = 0; shift < 32; shift += 8) {
+                value.data.push_back(static_cast<std::uint8_t>(*number >> shift));
+            }
+            return true;
+        }
+        if (StartsWithIgnoringCase(data, "hex")) {
+            data.remove_prefix(3);
+            value.type = RegType::Binary;
+            if (!data.empty() && data.front() == '(') {
+                const std::size_t close = data.find(')');
+                const std::optional<std::uint32_t> type =
+                    close == std::string_view::npos ? std::nullopt
+                                                    : ParseHexNumber(data.substr(1, close - 1), 8);
+                if (!type) {
+                    return Fail("hex(type) must give the type in 1 to 8 hex digits");
+                }
+                value.type = static_cast<RegType>(*type);
+                data.remove_prefix(close + 1);
+            }
+            if (data.empty() || data.front() != ':') {
+                return Fail("':' expected after hex");
+            }
+            return ParseHexList(data.substr(1), value.data);
+        }
+        return Fail("unknown kind of value data");
+    }
+
+    bool ParseHexList(std::string_view first, std::vector<std::uint8_t>& bytes) {
+        std::string joined;
+        std::string_view part = Trim(first);
+        while (!part.empty() && part.back() == '\\') {
+            part.remove_suffix(1);
+            joined += part;
+            std::string_view next;
+            if (!NextLine(next)) {
+                return Fail("hex data continues past the end of the file");
+            }
+            part = Trim(next);
+        }
+        joined += part;
+
+        const std::string_view list = Trim(joined);
+        if (list.empty()) {
+            return true;
+        }
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            const std::size_t comma = std::min(list.find(',', start), list.size());
+            const std::string_view token = Trim(list.substr(start, comma - start));
+            const bool trailingComma = token.empty() && comma == list.size() && start > 0;
+            if (!trailingComma) {
+                const std::optional<std::uint32_t> byte = ParseHexNumber(token, 2);
+                if (!byte) {
+                    return Fail("hex data must be bytes of 1 or 2 hex digits separated by commas");
+                }
+                bytes.push_back(static_cast<std::uint8_t>(*byte));
+            }
+            start = comma + 1;
+        }
+        return true;
+    }
+
+    std::string_view rest_;
+    int lineNumber_ = 0;
+    std::string error_;
+    RegTree tree_;
+    RegKey* current_ = nullptr;
+};
+
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendHexList(std::string& out, std::size_t lineStart,
+                   const std::vector<std::uint8_t>& bytes) {
+    char digits[3];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+            if (out.size() - lineStart > kHexLineLimit) {
+                out += "\\\n  ";
+                lineStart = out.size() - 2;
+            }
+        }
+        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
+        out += digits;
+    }
+}
+
+void AppendValueLine(std::string& out, const RegNamedValue& named) {
+    const std::size_t lineStart = out.size();
+    if (named.name.empty()) {
+        out += '@';
+    } else {
+        AppendQuoted(out, named.name);
+    }
+    out += '=';
+    const RegValue& value = named.value;
+    const std::string_view text(reinterpret_cast<const char*>(value.data.data()),
+                                value.data.size());
+    if (value.type == RegType::Dword && value.data.size() == 4) {
+        std::uint32_t number = 0;
+        for (int i = 3; i >= 0; --i) {
+            number = number << 8 | value.data[static_cast<std::size_t>(i)];
+        }
+        char digits[9];
+        std::snprintf(digits, sizeof digits, "%08x", number);
+        out += "dword:";
+        out += digits;
+    } else if (value.type == RegType::Sz && IsPrintableText(text)) {
+        AppendQuoted(out, text);
+    } else {
+        if (value.type == RegType::Binary) {
+            out += "hex:";
+        } else {
+            char prefix[16];
+            std::snprintf(prefix, sizeof prefix, "hex(%x):", static_cast<unsigned>(value.type));
+            out += prefix;
+        }
+        AppendHexList(out, lineStart, value.data);
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return IsControl(static_cast<unsigned char>(c)); });
+}
+
+bool IsPrintableText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (IsControl(lead)) {
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        std::uint32_t code;
+        std::uint32_t smallest;
+        if ((lead & 0xe0) == 0xc0) {
+            length = 2, code = lead & 0x1fu, smallest = 0x80;
+        } else if ((lead & 0xf0) == 0xe0) {
+            length = 3, code = lead & 0x0fu, smallest = 0x800;
+        } else if ((lead & 0xf8) == 0xf0) {
+            length = 4, code = lead & 0x07u, smallest = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) {
+                return false;
+            }
+            code = code << 6 | (next & 0x3fu);
+        }
+        const bool c1Control = code >= 0x80 && code <= 0x9f;
+        const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+        if (code < smallest || code > 0x10ffff || surrogate || c1Control) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool KeyPathLess::operator()(std::string_view a, std::string_view b) const {
+    // The separator ranks lowest, so "A\B" comes before "A B" and right after "A".
+    const auto rank = [](char c) { return c == '\\' ? 0 : Lower(c) + 1; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return rank(x) < rank(y); });
+}
+
+const RegValue* RegKey::Find(std::string_view name) const {
+    for (const RegNamedValue& named : values) {
+        if (EqualsIgnoringCase(named.name, name)) {
+            return &named.value;
+        }
+    }
+    return nullptr;
+}
+
+void RegKey::Set(std::string_view name, RegValue value) {
+    for (RegNamedValue& named : values) {
+        if (EqualsIgnoringCase(named.name, name)) {
+            named.value = std::move(value);
+            return;
+        }
+    }
+    values.push_back(RegNamedValue{std::string(name), std::move(value)});
+}
+
+void RegKey::Remove(std::string_view name) {
+    std::erase_if(values,
+                  [&](const RegNamedValue& named) { return EqualsIgnoringCase(named.name, name); });
+}
+
+const RegKey* RegTree::Find(std::string_view path) const {
+    const auto it = keys_.find(path);
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
+RegKey& RegTree::Create(std::string_view path) {
+    std::string built;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find('\\', start);
+        std::string candidate = built;
+        if (!candidate.empty()) {
+            candidate += '\\';
+        }
+        candidate += path.substr(start, end - start);
+        auto it = keys_.try_emplace(std::move(candidate)).first;
+        if (end == std::string_view::npos) {
+            return it->second;
+        }
+        built = it->first;
+        start = end + 1;
+    }
+}
+
+void RegTree::Delete(std::string_view path) {
+    auto it = keys_.find(path);
+    if (it == keys_.end()) {
+        return;
+    }
+    const std::string found = it->first;
+    auto last = std::next(it);
+    while (last != keys_.end() && IsBelow(last->first, found)) {
+        ++last;
+    }
+    keys_.erase(it, last);
+}
+
+std::vector<std::string> RegTree::SubkeyNames(std::string_view path) const {
+    std::vector<std::string> names;
+    auto it = keys_.find(path);
+    if (it == keys_.end()) {
+        return names;
+    }
+    const std::size_t prefixLength = it->first.size() + 1;
+    for (++it; it != keys_.end() && IsBelow(it->first, path); ++it) {
+        const std::string_view below = std::string_view(it->first).substr(prefixLength);
+        if (below.find('\\') == std::string_view::npos) {
+            names.emplace_back(below);
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> ValidKeyPath(std::string_view path) {
+    const std::size_t rootEnd = std::min(path.find('\\'), path.size());
+    const auto root = std::find_if(kRoots.begin(), kRoots.end(), [&](std::string_view r) {
+        return EqualsIgnoringCase(r, path.substr(0, rootEnd));
+    });
+    if (root == kRoots.end()) {
+        return std::nullopt;
+    }
+    std::string valid(*root);
+    std::size_t start = rootEnd;
+    while (start < path.size()) {
+        const std::size_t end = std::min(path.find('\\', start + 1), path.size());
+        const std::string_view component = path.substr(start + 1, end - start - 1);
+        if (component.empty() || HasControlCharacter(component)) {
+            return std::nullopt;
+        }
+        valid += '\\';
+        valid += component;
+        start = end;
+    }
+    return valid;
+}
+
+RegParseResult ParseRegFile(std::string_view text) {
+    return Parser(text).Run();
+}
+
+std::string FormatRegFile(const RegTree& tree) {
+    std::string out(kHeader);
+    out += '\n';
+    const RegTree::KeyMap& keys = tree.Keys();
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        const auto next = std::next(it);
+        const bool impliedBySubkey = next != keys.end() && IsBelow(next->first, it->first);
+        if (!it->second.values.empty() || !impliedBySubkey) {
+            out += "\n[" + it->first + "]\n";
+            for (const RegNamedValue& named : it->second.values) {
+                AppendValueLine(out, named);
+            }
+        }
+    }
+    return out;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QDialog>
+
+#include "platform/qt/FormStorage.h"
+#include "scores/ScoreTable.h"
+
+namespace Ui {
+class THighscoresWin;
+}
+
+// The high-score list: position, name and score of every entry of the table, in table order.
+// One window serves one modal showing.
+class THighscoresWin : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int MaxNameLength = 255;
+    static constexpr const char* NoName = "---";
+
+    // The window shows the table; it does not own it.
+    THighscoresWin(QWidget* owner, ScoreTable& table);
+    ~THighscoresWin() override;
+
+    // Asks for the player's name, adds the entry to the table and shows the list modally.
+    void NewRecord(std::int32_t score);
+
+public slots:
+    void btnCloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+
+    std::unique_ptr<Ui::THighscoresWin> ui;
+    FormStorage FormStorage1;
+    ScoreTable& FTable;
+};

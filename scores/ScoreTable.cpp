@@ -1,0 +1,123 @@
+#include "scores/ScoreTable.h"
+
+#include <algorithm>
+#include <cassert>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/registry/Registry.h"
+
+namespace {
+
+constexpr std::string_view kScoreKey = "Software\\Quenlar\\Tesmo\\Score";
+
+// A REG_DWORD of at most 4 bytes. Fewer bytes are the number's low bytes, little-endian as the
+// registry keeps them; the missing high bytes read as zero.
+std::optional<std::int32_t> ReadInteger(const Registry& store, const std::string& name) {
+    const std::optional<RegValue> value = store.ReadValue(name);
+    if (!value || value->type != RegType::Dword || value->data.size() > 4) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < value->data.size(); ++i) {
+        number |= static_cast<std::uint32_t>(value->data[i]) << (8 * i);
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+// A missing name is empty text; one that is not text is a read failure. REG_EXPAND_SZ is taken
+// as it is, unexpanded.
+std::optional<std::string> ReadName(const Registry& store, const std::string& name) {
+    const std::optional<RegValue> value = store.ReadValue(name);
+    if (!value) {
+        return std::string();
+    }
+    if (value->type != RegType::Sz && value->type != RegType::ExpandSz) {
+        return std::nullopt;
+    }
+    const auto end = std::find(value->data.begin(), value->data.end(), 0);
+    return std::string(value->data.begin(), end);
+}
+
+}  // namespace
+
+ScoreTable::ScoreTable() {
+    Load();
+}
+
+ScoreTable::~ScoreTable() {
+    Save();
+}
+
+void ScoreTable::Load() {
+    entries.clear();
+    Registry store;
+    if (store.OpenKey(kScoreKey, false) != OpenResult::Opened) {
+        return;
+    }
+    const std::optional<std::int32_t> count = ReadInteger(store, "Count");
+    if (!count) {
+        return;
+    }
+    for (std::int32_t i = 0; i < *count; ++i) {
+        const std::string index = std::to_string(i);
+        const std::optional<std::int32_t> score = ReadInteger(store, "Score" + index);
+        if (!score) {
+            return;
+        }
+        auto entry = std::make_unique<TScore>(*score);
+        std::optional<std::string> name = ReadName(store, "Name" + index);
+        if (!name) {
+            return;
+        }
+        entry->SetName(std::move(*name));
+        entries.push_back(std::move(entry));
+    }
+}
+
+void ScoreTable::Save() {
+    Registry store;
+    if (store.OpenKey(kScoreKey, true) != OpenResult::Opened) {
+        return;
+    }
+    // "Count" first, so that a save cut short leaves a list that loads up to the first gap.
+    if (!store.WriteDword("Count", static_cast<std::uint32_t>(GetCount()))) {
+        return;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string index = std::to_string(i);
+        if (!store.WriteString("Name" + index, entries[i]->GetName()) ||
+            !store.WriteDword("Score" + index,
+                              static_cast<std::uint32_t>(entries[i]->GetScore()))) {
+            return;
+        }
+    }
+    store.CloseKey();
+}
+
+std::int32_t ScoreTable::GetCount() const {
+    return static_cast<std::int32_t>(entries.size());
+}
+
+const TScore& ScoreTable::GetEntry(std::int32_t index) const {
+    assert(index >= 0 && index < GetCount());
+    return *entries[static_cast<std::size_t>(index)];
+}
+
+std::int32_t ScoreTable::GetBest() const {
+    return entries.empty() ? 0 : entries.front()->GetScore();
+}
+
+std::int32_t ScoreTable::GetLowest() const {
+    return entries.empty() ? 0 : entries.back()->GetScore();
+}
+
+void ScoreTable::Add(std::unique_ptr<TScore> entry) {
+    entries.push_back(std::move(entry));
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a->GetScore() > b->GetScore(); });
+    if (entries.size() > maxEntries) {
+        entries.resize(maxEntries);
+    }
+}
