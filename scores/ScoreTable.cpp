@@ -81,7 +81,6 @@ void ScoreTable::Save() {
     if (store.OpenKey(kScoreKey, true) != OpenResult::Opened) {
         return;
     }
-    // "Count" first, so that a save cut short leaves a list that loads up to the first gap.
     if (!store.WriteDword("Count", static_cast<std::uint32_t>(GetCount()))) {
         return;
     }

@@ -116,11 +116,7 @@ public:
             if (!headerSeen) {
                 return Failure("the first line is not \"" + std::string(kHeader) + "\"");
             }
-            const bool ok = line.front() == '[' ? ParseSection(line)
-                            : (line.front() == '"' || line.front() == '@')
-                                ? ParseValueLine(line)
-                                : Fail("unexpected line");
-            if (!ok) {
+            if (!ParseLine(line)) {
                 return Failure(error_);
             }
         }
@@ -149,6 +145,16 @@ private:
 
     RegParseResult Failure(const std::string& what) const {
         return RegParseResult{std::nullopt, "line " + std::to_string(lineNumber_) + ": " + what};
+    }
+
+    bool ParseLine(std::string_view line) {
+        if (line.front() == '[') {
+            return ParseSection(line);
+        }
+        if (line.front() == '"' || line.front() == '@') {
+            return ParseValueLine(line);
+        }
+        return Fail("unexpected line");
     }
 
     bool ParseSection(std::string_view line) {

@@ -148,8 +148,9 @@ std::optional<fs::path> SetAside(const fs::path& file) {
 
 // The store as the file holds it now; a file that cannot be parsed is set aside and reads as an
 // empty store. nullopt when the file cannot be read, or cannot be set aside (it must then not be
-// overwritten). Needs the lock.
-std::optional<RegTree> LoadLocked(const fs::path& file) {
+// overwritten). Reading needs no lock, as the file is only ever replaced whole; setting aside
+// does, so that a damaged file is looked at again under the lock first.
+std::optional<RegTree> LoadStore(const fs::path& file, bool locked) {
     std::string text;
     switch (ReadWholeFile(file, text)) {
         case ReadStatus::Missing:
@@ -162,6 +163,10 @@ std::optional<RegTree> LoadLocked(const fs::path& file) {
     RegParseResult parsed = ParseRegFile(text);
     if (parsed.tree) {
         return std::move(parsed.tree);
+    }
+    if (!locked) {
+        StoreLock lock;
+        return lock.Acquire(file) ? LoadStore(file, true) : std::nullopt;
     }
     const std::optional<fs::path> aside = SetAside(file);
     if (!aside) {
@@ -172,28 +177,6 @@ std::optional<RegTree> LoadLocked(const fs::path& file) {
     Warn(file, "cannot be parsed (" + parsed.error + "); kept as " + aside->string() +
                    ", going on with an empty store");
     return RegTree{};
-}
-
-// For reading no lock is needed: the file is only ever replaced whole.
-std::optional<RegTree> ReadStore(const fs::path& file) {
-    std::string text;
-    switch (ReadWholeFile(file, text)) {
-        case ReadStatus::Missing:
-            return RegTree{};
-        case ReadStatus::Failed:
-            return std::nullopt;
-        case ReadStatus::Read:
-            break;
-    }
-    RegParseResult parsed = ParseRegFile(text);
-    if (parsed.tree) {
-        return std::move(parsed.tree);
-    }
-    StoreLock lock;
-    if (!lock.Acquire(file)) {
-        return std::nullopt;
-    }
-    return LoadLocked(file);
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -247,7 +230,7 @@ std::optional<RegTree> UpdateStore(const fs::path& file,
     if (!lock.Acquire(file)) {
         return std::nullopt;
     }
-    std::optional<RegTree> tree = LoadLocked(file);
+    std::optional<RegTree> tree = LoadStore(file, true);
     if (!tree) {
         return std::nullopt;
     }
@@ -337,7 +320,7 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         return OpenResult::Failed;
     }
     try {
-        std::optional<RegTree> tree = ReadStore(file_);
+        std::optional<RegTree> tree = LoadStore(file_, false);
         if (!tree) {
             return OpenResult::Failed;
         }

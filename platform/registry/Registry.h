@@ -40,9 +40,13 @@ enum class OpenResult {
 };
 
 // One open key at a time, like the registry class of the original platform. Reads see the store
-// as it was when the key was opened. Writes are kept with the key and committed together by
-// CloseKey (or the destructor): under an inter-process lock the file is read again, only the
-// values this key wrote or deleted are changed, and the result replaces the file atomically.
+// as it was when the key was opened, with this key's own writes. Writes are kept with the key and
+// committed together by CloseKey (or the destructor): under an inter-process lock the file is read
+// again, only the values this key wrote or deleted are changed, and the result replaces the file
+// atomically. A file that cannot be parsed is never overwritten: it is renamed aside
+// (registry.reg.damaged-<local time>), one line goes to stderr and the store starts empty. Other
+// failures (no directory, not a regular file, a full disk) give Failed or false, never an
+// exception. The file format is described in RegFile.h.
 class Registry {
 public:
     // The store of the current user: $XDG_CONFIG_HOME/Quenlar/registry.reg, else
@@ -68,7 +72,8 @@ public:
     bool CloseKey();
     bool HasOpenKey() const;
 
-    // Reads of the open key. No value (or no open key) gives nullopt.
+    // Reads of the open key. No value (or no open key) gives nullopt. The value named "" is the
+    // key's default value. Names come in the order the values were first written.
     std::optional<RegValue> ReadValue(std::string_view name) const;
     std::vector<std::string> ValueNames() const;
     std::vector<std::string> SubkeyNames() const;

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/registry/RegFile.h"
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// Lines after a header and a key, so that the third line is the one under test.
+const std::string kInKey = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\K]\n";
+
+struct HandWrittenCase {
+    const char* title;
+    std::string file;
+    std::string canonical;  // what the store writes back for it
+};
+
+const HandWrittenCase kHandWritten[] = {
+    {"comments, blank lines and blanks around '='",
+     "; exported by hand\n"
+     "\n"
+     "Windows Registry Editor Version 5.00\n"
+     "\n"
+     "; the scores\n"
+     "[HKEY_CURRENT_USER\\Software\\Quenlar]   \n"
+     "  \"Text\" =  \"a b\"  \n"
+     "\t@=\"default\"\n"
+     "\n",
+     "Windows Registry Editor Version 5.00\n\n"
+     "[HKEY_CURRENT_USER\\Software\\Quenlar]\n"
+     "\"Text\"=\"a b\"\n"
+     "@=\"default\"\n"},
+    {"byte order mark and CRLF line ends",
+     "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+     "[HKEY_CURRENT_USER\\K]\r\n"
+     "\"S\"=\"x\"\r\n"
+     "\"Bin\"=hex:01,\\\r\n  02\r\n",
+     "Windows Registry Editor Version 5.00\n\n"
+     "[HKEY_CURRENT_USER\\K]\n"
+     "\"S\"=\"x\"\n"
+     "\"Bin\"=hex:01,02\n"},
+    {"key and value deletions, in file order",
+     R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\A]
+"Keep"="1"
+"Gone"="2"
+
+[HKEY_CURRENT_USER\A\B\C]
+"V"="3"
+
+[HKEY_CURRENT_USER\D]
+"V"="4"
+
+[HKEY_CURRENT_USER\A]
+"gone"=-
+"Never"=-
+
+[-HKEY_CURRENT_USER\A\B]
+[-HKEY_CURRENT_USER\NoSuchKey]
+)",
+     R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\A]
+"Keep"="1"
+
+[HKEY_CURRENT_USER\D]
+"V"="4"
+)"},
+    {"hex continued over lines, either letter case, short digits, trailing comma",
+     R"(Windows Registry Editor Version 5.00
+[HKEY_CURRENT_USER\K]
+"Bin"=hex:00,01,02,\
+  03,04,\
+  ff
+"Exp"=HEX(2):25,48,4F,4d,45,25
+"Short"=DWORD:2A
+"Odd"=hex:1,a,  0b ,
+"Empty"=hex:
+)",
+     R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\K]
+"Bin"=hex:00,01,02,03,04,ff
+"Exp"=hex(2):25,48,4f,4d,45,25
+"Short"=dword:0000002a
+"Odd"=hex:01,0a,0b
+"Empty"=hex:
+)"},
+    {"names ignore case and keep the first spelling; the later value wins",
+     R"(Windows Registry Editor Version 5.00
+[HKEY_CURRENT_USER\Software\Case]
+"Count"=dword:1
+[hkey_current_user\SOFTWARE\case]
+"COUNT"=dword:2
+"x"="y"
+)",
+     R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Case]
+"Count"=dword:00000002
+"x"="y"
+)"},
+    {"keys without values keep a section; parents implied by subkeys need none",
+     R"(Windows Registry Editor Version 5.00
+[HKEY_CURRENT_USER\Software]
+[HKEY_CURRENT_USER\Software\Empty]
+[HKEY_CURRENT_USER\Software\Full\Deep]
+"V"="1"
+[HKEY_LOCAL_MACHINE\Other]
+"W"="2"
+)",
+     R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Empty]
+
+[HKEY_CURRENT_USER\Software\Full\Deep]
+"V"="1"
+
+[HKEY_LOCAL_MACHINE\Other]
+"W"="2"
+)"},
+    {"a repeated header, as two exports joined give",
+     R"(Windows Registry Editor Version 5.00
+[HKEY_CURRENT_USER\A]
+"V"="1"
+Windows Registry Editor Version 5.00
+[HKEY_CURRENT_USER\B]
+"V"="2"
+)",
+     R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\A]
+"V"="1"
+
+[HKEY_CURRENT_USER\B]
+"V"="2"
+)"},
+    {"only blanks and comments", "\n  \n; nothing yet\n", "Windows Registry Editor Version 5.00\n"},
+    {"empty file", "", "Windows Registry Editor Version 5.00\n"},
+};
+
+TEST(RegFile, ReadsHandWrittenFiles) {
+    for (const HandWrittenCase& c : kHandWritten) {
+        SCOPED_TRACE(c.title);
+        const RegParseResult parsed = ParseRegFile(c.file);
+        ASSERT_TRUE(parsed.tree) << parsed.error;
+        EXPECT_EQ(FormatRegFile(*parsed.tree), c.canonical);
+    }
+}
+
+struct ValueLineCase {
+    const char* line;
+    RegType type;
+    std::vector<std::uint8_t> data;
+};
+
+const ValueLineCase kValueLines[] = {
+    {R"("V"="12")", RegType::Sz, Bytes("12")},
+    {R"("V"="")", RegType::Sz, {}},
+    {R"("V"="C:\\Program Files\\Tesmo")", RegType::Sz, Bytes(R"(C:\Program Files\Tesmo)")},
+    {R"("V"="say \"hi\"")", RegType::Sz, Bytes(R"(say "hi")")},
+    // A Windows path typed by hand, backslashes not doubled.
+    {R"("V"="C:\temp\new")", RegType::Sz, Bytes(R"(C:\temp\new)")},
+    {"\"V\"=\"Gr\xC3\xB6\xC3\x9F"
+     "e\"",
+     RegType::Sz,
+     Bytes("Gr\xC3\xB6\xC3\x9F"
+           "e")},
+    {R"("V"=hex(1):41,00,42)", RegType::Sz, {0x41, 0x00, 0x42}},
+    {R"("V"=hex(2):25,50,25)", RegType::ExpandSz, Bytes("%P%")},
+    {R"("V"=dword:0000002a)", RegType::Dword, {0x2a, 0, 0, 0}},
+    {R"("V"=dword:ffffffff)", RegType::Dword, {0xff, 0xff, 0xff, 0xff}},
+    {R"("V"=dword:80000000)", RegType::Dword, {0, 0, 0, 0x80}},
+    {R"("V"=hex(4):2a,00,00,00,00)", RegType::Dword, {0x2a, 0, 0, 0, 0}},
+    {R"("V"=hex(4):2a)", RegType::Dword, {0x2a}},
+    {R"("V"=hex(4):)", RegType::Dword, {}},
+    {R"("V"=hex:de,ad)", RegType::Binary, {0xde, 0xad}},
+    {R"("V"=hex(3):de,ad)", RegType::Binary, {0xde, 0xad}},
+    {R"("V"=hex(7):61,00,62,00,00)", RegType::MultiSz, {0x61, 0, 0x62, 0, 0}},
+    {R"("V"=hex(b):01,00,00,00,00,00,00,00)", RegType::Qword, {1, 0, 0, 0, 0, 0, 0, 0}},
+    {R"("V"=hex(0):)", RegType::None, {}},
+    {R"("V"=hex(12345678):aa)", static_cast<RegType>(0x12345678), {0xaa}},
+};
+
+TEST(RegFile, ValueLinesGiveTypeAndBytes) {
+    for (const ValueLineCase& c : kValueLines) {
+        SCOPED_TRACE(c.line);
+        const RegParseResult parsed = ParseRegFile(kInKey + c.line);
+        ASSERT_TRUE(parsed.tree) << parsed.error;
+        const RegKey* key = parsed.tree->Find("HKEY_CURRENT_USER\\K");
+        ASSERT_NE(key, nullptr);
+        const RegValue* value = key->Find("v");
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(*value, (RegValue{c.type, c.data}));
+    }
+}
+
+struct BrokenCase {
+    const char* title;
+    std::string file;
+    int line;  // the line the error names
+};
+
+const BrokenCase kBroken[] = {
+    {"no header", "[HKEY_CURRENT_USER\\K]\n\"V\"=\"1\"\n", 1},
+    {"an older header", "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n", 1},
+    {"UTF-16 text", std::string("\xFF\xFEW\0i\0n\0", 8), 1},
+    {"a stray line", kInKey + "V=1\n", 3},
+    {"a value before any key", "Windows Registry Editor Version 5.00\n\"V\"=\"1\"\n", 2},
+    {"a value under a key deletion",
+     "Windows Registry Editor Version 5.00\n[-HKEY_CURRENT_USER\\K]\n\"V\"=\"1\"\n", 3},
+    {"a key line without ']'", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\K\n", 2},
+    {"an unknown root", "Windows Registry Editor Version 5.00\n[HKEY_NOWHERE\\K]\n", 2},
+    {"an abbreviated root", "Windows Registry Editor Version 5.00\n[HKCU\\K]\n", 2},
+    {"an empty key name", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A\\\\B]\n", 2},
+    {"a trailing backslash in the key",
+     "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A\\]\n", 2},
+    {"an unterminated name", kInKey + "\"V=1\n", 3},
+    {"no '='", kInKey + "\"V\" \"1\"\n", 3},
+    {"an unterminated text", kInKey + "\"V\"=\"1\n", 3},
+    {"text ending in a lone backslash", kInKey + "\"V\"=\"C:\\\"\n", 3},
+    {"something after the text", kInKey + "\"V\"=\"1\" x\n", 3},
+    {"a dword of nine digits", kInKey + "\"V\"=dword:000000001\n", 3},
+    {"a dword with a sign", kInKey + "\"V\"=dword:-1\n", 3},
+    {"an empty dword", kInKey + "\"V\"=dword:\n", 3},
+    {"a hex byte of three digits", kInKey + "\"V\"=hex:100\n", 3},
+    {"two commas", kInKey + "\"V\"=hex:01,,02\n", 3},
+    {"a lone comma", kInKey + "\"V\"=hex:,\n", 3},
+    {"a bad hex type", kInKey + "\"V\"=hex(z):01\n", 3},
+    {"hex without ':'", kInKey + "\"V\"=hex(1)01\n", 3},
+    {"hex continued past the end", kInKey + "\"V\"=hex:01,\\\n", 3},
+    {"an unknown data kind", kInKey + "\"V\"=qword:1\n", 3},
+};
+
+TEST(RegFile, RejectsBrokenStructure) {
+    for (const BrokenCase& c : kBroken) {
+        SCOPED_TRACE(c.title);
+        const RegParseResult parsed = ParseRegFile(c.file);
+        EXPECT_FALSE(parsed.tree);
+        EXPECT_EQ(parsed.error.rfind("line " + std::to_string(c.line) + ":", 0), 0u)
+            << parsed.error;
+    }
+}
+
+TEST(RegFile, LongHexDataIsWrappedWithinEightyColumnsAndReadsBack) {
+    RegTree tree;
+    std::vector<std::uint8_t> all(256);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<std::uint8_t>(i);
+    }
+    tree.Create("HKEY_CURRENT_USER\\K").Set("A rather long value name", {RegType::Binary, all});
+    const std::string text = FormatRegFile(tree);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 80u) << text.substr(start, end - start);
+    }
+    const RegParseResult parsed = ParseRegFile(text);
+    ASSERT_TRUE(parsed.tree) << parsed.error;
+    EXPECT_EQ(*parsed.tree, tree);
+}
+
+TEST(RegFile, SubkeyNamesAreTheDirectChildrenOnly) {
+    RegTree tree;
+    tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Forms\\TMainWin");
+    tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score");
+    tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo Other");
+    tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo2");
+    EXPECT_EQ(tree.SubkeyNames("hkey_current_user\\software\\quenlar\\tesmo"),
+              (std::vector<std::string>{"Forms", "Score"}));
+    EXPECT_EQ(tree.SubkeyNames("HKEY_CURRENT_USER\\Software\\Quenlar"),
+              (std::vector<std::string>{"Tesmo", "Tesmo Other", "Tesmo2"}));
+
+    tree.Delete("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo");
+    EXPECT_EQ(tree.SubkeyNames("HKEY_CURRENT_USER\\Software\\Quenlar"),
+              (std::vector<std::string>{"Tesmo Other", "Tesmo2"}));
+    EXPECT_EQ(tree.Find("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score"), nullptr);
+}
+
+}  // namespace

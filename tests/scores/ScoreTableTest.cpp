@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/registry/Registry.h"
+#include "scores/ScoreTable.h"
+#include "tests/registry/TestStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::int32_t>>;
+
+constexpr const char* kHeader = "Windows Registry Editor Version 5.00\n\n";
+constexpr const char* kScoreSection = "[HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score]\n";
+
+Entries EntriesOf(const ScoreTable& table) {
+    Entries entries;
+    for (std::int32_t i = 0; i < table.GetCount(); ++i) {
+        entries.emplace_back(table.GetEntry(i).GetName(), table.GetEntry(i).GetScore());
+    }
+    return entries;
+}
+
+std::string DwordText(std::uint32_t value) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", value);
+    return digits;
+}
+
+std::string CountLine(std::size_t count) {
+    return "\"Count\"=dword:" + DwordText(static_cast<std::uint32_t>(count)) + "\n";
+}
+
+std::string Pairs(const Entries& entries) {
+    std::string lines;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        lines += "\"Name" + std::to_string(i) + "\"=\"" + entries[i].first + "\"\n";
+        lines += "\"Score" + std::to_string(i) +
+                 "\"=dword:" + DwordText(static_cast<std::uint32_t>(entries[i].second)) + "\n";
+    }
+    return lines;
+}
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// Every test gets a store of its own at the default path, as the table opens it.
+class ScoreTableTest : public testing::Test {
+protected:
+    ScoreTableTest() { setenv("XDG_CONFIG_HOME", dir.c_str(), 1); }
+
+    void WriteStore(const std::string& body) const { WriteTextFile(file, kHeader + body); }
+
+    std::optional<RegValue> StoredValue(const char* name) const {
+        Registry store;
+        if (store.OpenKey("Software\\Quenlar\\Tesmo\\Score", false) != OpenResult::Opened) {
+            return std::nullopt;
+        }
+        return store.ReadValue(name);
+    }
+
+    const fs::path dir = FreshTestDir();
+    const fs::path file = dir / "Quenlar" / "registry.reg";
+};
+
+struct StoreCase {
+    const char* title;
+    std::string body;  // the store's keys
+    Entries loaded;
+};
+
+const Entries kTwelve = {{"A", 120}, {"B", 30}, {"C", 110}, {"D", 40}, {"E", 100}, {"F", 50},
+                         {"G", 90},  {"H", 60}, {"I", 80},  {"J", 70}, {"K", 10},  {"L", 20}};
+
+const StoreCase kStores[] = {
+    {"no Score key",
+     "[HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Forms]\n\"Count\"=dword:00000001\n",
+     {}},
+    {"Count missing", std::string(kScoreSection) + Pairs({{"Ann", 500}}), {}},
+    {"Count stored as REG_SZ",
+     std::string(kScoreSection) + "\"Count\"=\"1\"\n" + Pairs({{"Ann", 500}}),
+     {}},
+    {"Count with more than 4 bytes",
+     std::string(kScoreSection) + "\"Count\"=hex(4):01,00,00,00,00\n" + Pairs({{"Ann", 500}}),
+     {}},
+    {"Count below zero",
+     std::string(kScoreSection) + "\"Count\"=dword:ffffffff\n" + Pairs({{"Ann", 500}}),
+     {}},
+    {"Score1 missing",
+     std::string(kScoreSection) + "\"Count\"=dword:3\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:1f4\n"
+                                  "\"Name1\"=\"Bob\"\n\"Name2\"=\"Cy\"\n\"Score2\"=dword:1\n",
+     {{"Ann", 500}}},
+    {"Name1 missing reads as empty",
+     std::string(kScoreSection) + "\"Count\"=dword:2\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:1f4\n"
+                                  "\"Score1\"=dword:190\n",
+     {{"Ann", 500}, {"", 400}}},
+    {"Name1 stored as REG_DWORD drops it and every entry after it",
+     std::string(kScoreSection) + "\"Count\"=dword:3\n" + Pairs({{"Ann", 500}}) +
+         "\"Name1\"=dword:0\n\"Score1\"=dword:190\n\"Name2\"=\"Cy\"\n\"Score2\"=dword:12c\n",
+     {{"Ann", 500}}},
+    {"Score1 with more than 4 bytes",
+     std::string(kScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Ann", 500}}) +
+         "\"Name1\"=\"Bob\"\n\"Score1\"=hex(4):90,01,00,00,00\n",
+     {{"Ann", 500}}},
+    {"Score1 stored as REG_SZ",
+     std::string(kScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Ann", 500}}) +
+         "\"Name1\"=\"Bob\"\n\"Score1\"=\"400\"\n",
+     {{"Ann", 500}}},
+    {"a score of fewer than 4 bytes is its low bytes",
+     std::string(kScoreSection) +
+         "\"Count\"=hex(4):01\n\"Name0\"=\"Ann\"\n\"Score0\"=hex(4):2c,01\n",
+     {{"Ann", 300}}},
+    {"a negative score",
+     std::string(kScoreSection) + "\"Count\"=dword:1\n" + Pairs({{"Ann", -5}}),
+     {{"Ann", -5}}},
+    {"a name with a zero byte inside ends there",
+     std::string(kScoreSection) +
+         "\"Count\"=dword:1\n\"Name0\"=hex(1):42,6f,00,62\n\"Score0\"=dword:1\n",
+     {{"Bo", 1}}},
+    {"a REG_EXPAND_SZ name is read unexpanded",
+     std::string(kScoreSection) +
+         "\"Count\"=dword:1\n\"Name0\"=hex(2):25,55,53,45,52,25\n\"Score0\"=dword:1\n",
+     {{"%USER%", 1}}},
+    {"Count 12 with twelve pairs loads all in stored order",
+     std::string(kScoreSection) + "\"Count\"=dword:c\n" + Pairs(kTwelve), kTwelve},
+    {"entries out of order stay so",
+     std::string(kScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Low", 100}, {"High", 500}}),
+     {{"Low", 100}, {"High", 500}}},
+    {"pairs beyond Count are not read",
+     std::string(kScoreSection) + "\"Count\"=dword:1\n" + Pairs({{"Ann", 500}, {"Bob", 400}}),
+     {{"Ann", 500}}},
+};
+
+TEST_F(ScoreTableTest, LoadsWhatTheStoreHolds) {
+    for (const StoreCase& c : kStores) {
+        SCOPED_TRACE(c.title);
+        WriteStore(c.body);
+        const ScoreTable table;
+        EXPECT_EQ(EntriesOf(table), c.loaded);
+        EXPECT_EQ(table.GetBest(), c.loaded.empty() ? 0 : c.loaded.front().second);
+        EXPECT_EQ(table.GetLowest(), c.loaded.empty() ? 0 : c.loaded.back().second);
+    }
+}
+
+struct AddCase {
+    const char* title;
+    Entries stored;
+    std::int32_t added;
+    std::vector<std::int32_t> scores;  // after the Add
+};
+
+Entries TenFrom1000To100() {
+    Entries entries;
+    for (std::int32_t score = 1000; score >= 100; score -= 100) {
+        entries.emplace_back("P" + std::to_string(score), score);
+    }
+    return entries;
+}
+
+const AddCase kAdds[] = {
+    {"150 into 1000..100 drops 100",
+     TenFrom1000To100(),
+     150,
+     {1000, 900, 800, 700, 600, 500, 400, 300, 200, 150}},
+    {"1500 into 1000..100 comes first",
+     TenFrom1000To100(),
+     1500,
+     {1500, 1000, 900, 800, 700, 600, 500, 400, 300, 200}},
+    {"50 into 1000..100 is dropped at once",
+     TenFrom1000To100(),
+     50,
+     {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}},
+    {"into an empty table", {}, 42, {42}},
+    {"into twelve loaded unsorted: sorted and cut to ten",
+     kTwelve,
+     5,
+     {120, 110, 100, 90, 80, 70, 60, 50, 40, 30}},
+};
+
+TEST_F(ScoreTableTest, AddSortsHighestFirstAndKeepsTen) {
+    for (const AddCase& c : kAdds) {
+        SCOPED_TRACE(c.title);
+        WriteStore(std::string(kScoreSection) + CountLine(c.stored.size()) + Pairs(c.stored));
+        ScoreTable table;
+        auto entry = std::make_unique<TScore>(c.added);
+        entry->SetName("New");
+        table.Add(std::move(entry));
+
+        std::vector<std::int32_t> scores;
+        int newEntries = 0;
+        for (const auto& [name, score] : EntriesOf(table)) {
+            scores.push_back(score);
+            newEntries += name == "New";
+        }
+        EXPECT_EQ(newEntries, std::count(c.scores.begin(), c.scores.end(), c.added));
+        EXPECT_EQ(scores, c.scores);
+        EXPECT_EQ(table.GetBest(), c.scores.front());
+        EXPECT_EQ(table.GetLowest(), c.scores.back());
+    }
+}
+
+TEST_F(ScoreTableTest, SavingTwoEntriesLeavesHigherIndicesUntouched) {
+    const std::string beyond =
+        "\"Name2\"=\"Old2\"\n\"Score2\"=dword:00000064\n\"Name3\"=hex(1):00\n";
+    // One entry is loaded and one added; Name1 and Score1 are then overwritten.
+    WriteStore(std::string(kScoreSection) + CountLine(1) + Pairs({{"Ann", 500}, {"Bob", 400}}) +
+               beyond);
+    {
+        ScoreTable table;
+        auto entry = std::make_unique<TScore>(450);
+        entry->SetName("Zo\xC3\xAB \"Z\"");
+        table.Add(std::move(entry));
+    }
+    EXPECT_EQ(StoredValue("Count"), (RegValue{RegType::Dword, {2, 0, 0, 0}}));
+    EXPECT_EQ(StoredValue("Name0"), (RegValue{RegType::Sz, Bytes("Ann")}));
+    EXPECT_EQ(StoredValue("Score0"), (RegValue{RegType::Dword, {0xf4, 0x01, 0, 0}}));
+    EXPECT_EQ(StoredValue("Name1"), (RegValue{RegType::Sz, Bytes("Zo\xC3\xAB \"Z\"")}));
+    EXPECT_EQ(StoredValue("Score1"), (RegValue{RegType::Dword, {0xc2, 0x01, 0, 0}}));
+    EXPECT_NE(ReadTextFile(file).find(beyond), std::string::npos) << ReadTextFile(file);
+}
+
+TEST_F(ScoreTableTest, EmptyTableSavesCountZeroAndCreatesTheKey) {
+    { const ScoreTable table; }
+    Registry store;
+    ASSERT_EQ(store.OpenKey("Software\\Quenlar\\Tesmo\\Score", false), OpenResult::Opened);
+    EXPECT_EQ(store.ValueNames(), std::vector<std::string>{"Count"});
+    EXPECT_EQ(store.ReadValue("Count"), (RegValue{RegType::Dword, {0, 0, 0, 0}}));
+}
+
+TEST_F(ScoreTableTest, SavedEntriesLoadBackTheSame) {
+    const Entries entries = {{"Zo\xC3\xAB", 2147483647}, {"", 0}, {"a\\b \"c\"", -2147483647 - 1}};
+    {
+        ScoreTable table;
+        for (const auto& [name, score] : entries) {
+            auto entry = std::make_unique<TScore>(score);
+            entry->SetName(name);
+            table.Add(std::move(entry));
+        }
+    }
+    const ScoreTable table;
+    EXPECT_EQ(EntriesOf(table), entries);
+}
+
+TEST_F(ScoreTableTest, UnusableStoreIsQuiet) {
+    WriteTextFile(dir / "blocked", "a file where the directory should be");
+    setenv("XDG_CONFIG_HOME", (dir / "blocked").c_str(), 1);
+    testing::internal::CaptureStderr();
+    {
+        ScoreTable table;
+        table.Add(std::make_unique<TScore>(10));
+        EXPECT_EQ(table.GetCount(), 1);
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
