@@ -1,7 +1,5 @@
 #include "kestrup/CheckOutcome.h"
 
-#include <QCoreApplication>
-
 #include "kestrup/DescriptorParser.h"
 
 namespace kestrup {
@@ -11,44 +9,20 @@ QString FromText(const char* text) {
     return text ? QString::fromUtf8(text) : QString();
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Kestrup", text);
-}
-
 CheckOutcome CannotCheck(std::int32_t result, const QString& reason) {
-    return {OutcomeKind::CannotCheck, result, Tr("Could not check for updates: %1").arg(reason), {}};
+    return {OutcomeKind::CannotCheck,
+            result,
+            QStringLiteral("Could not check for updates: %1").arg(reason),
+            {}};
 }
 
 CheckOutcome Malformed() {
     return CannotCheck(KSTP_RESULT_MALFORMED,
-                       Tr("the update information on the server is not valid."));
+                       QStringLiteral("the update information on the server is not valid."));
 }
 
-// The reason a fetch that neither succeeded nor was cancelled failed.
-QString DescribeFetchFailure(const FetchResult& fetched) {
-    switch (fetched.status) {
-        case FetchStatus::HostNotFound:
-            return Tr("the update server was not found. Are you connected to the internet?");
-        case FetchStatus::ConnectionRefused:
-            return Tr("the update server refused the connection.");
-        case FetchStatus::NetworkError:
-            return Tr("a network error occurred (%1).").arg(fetched.detail);
-        case FetchStatus::HttpError:
-            return Tr("the update server answered with HTTP status %1.").arg(fetched.httpStatus);
-        case FetchStatus::Timeout:
-            return Tr("the update server did not answer in time.");
-        case FetchStatus::TooManyRedirects:
-            return Tr("the update server redirected too many times.");
-        case FetchStatus::BadRedirect:
-            return Tr("the update server redirected to an address that is not allowed.");
-        case FetchStatus::Ok:
-        case FetchStatus::Cancelled:
-        case FetchStatus::BadUrl:
-        case FetchStatus::TooLarge:
-            break;
-    }
-    Q_UNREACHABLE();
-    return {};
+CheckOutcome FetchFailed(const QString& reason) {
+    return CannotCheck(KSTP_RESULT_FETCH_FAILED, reason);
 }
 
 }  // namespace
@@ -58,8 +32,7 @@ QString CheckRequest::Title() const {
 }
 
 CheckRequest ReadRequest(const UpdateRequest& request) {
-    return {FromText(request.productName),
-            QUrl(FromText(request.updateUrl), QUrl::StrictMode),
+    return {FromText(request.productName), QUrl(FromText(request.updateUrl), QUrl::StrictMode),
             ProductVersion::FromPacked(request.version),
             request.registryKey ? std::string(request.registryKey) : std::string()};
 }
@@ -69,7 +42,8 @@ QString DefaultTitle() {
 }
 
 CheckOutcome InvalidRequestOutcome() {
-    return CannotCheck(KSTP_RESULT_INVALID_REQUEST, Tr("no valid update address was given."));
+    return CannotCheck(KSTP_RESULT_INVALID_REQUEST,
+                       QStringLiteral("no valid update address was given."));
 }
 
 CheckOutcome EvaluateFetch(const CheckRequest& request, const FetchResult& fetched) {
@@ -82,14 +56,31 @@ CheckOutcome EvaluateFetch(const CheckRequest& request, const FetchResult& fetch
             return InvalidRequestOutcome();
         case FetchStatus::TooLarge:
             return Malformed();
-        default:
-            return CannotCheck(KSTP_RESULT_FETCH_FAILED, DescribeFetchFailure(fetched));
+        case FetchStatus::HostNotFound:
+            return FetchFailed(QStringLiteral(
+                "the update server was not found. Are you connected to the internet?"));
+        case FetchStatus::ConnectionRefused:
+            return FetchFailed(QStringLiteral("the update server refused the connection."));
+        case FetchStatus::NetworkError:
+            return FetchFailed(
+                QStringLiteral("a network error occurred (%1).").arg(fetched.detail));
+        case FetchStatus::HttpError:
+            return FetchFailed(QStringLiteral("the update server answered with HTTP status %1.")
+                                   .arg(fetched.httpStatus));
+        case FetchStatus::Timeout:
+            return FetchFailed(QStringLiteral("the update server did not answer in time."));
+        case FetchStatus::TooManyRedirects:
+            return FetchFailed(QStringLiteral("the update server redirected too many times."));
+        case FetchStatus::BadRedirect:
+            return FetchFailed(
+                QStringLiteral("the update server redirected to an address that is not allowed."));
     }
 
     const ParsedDescriptor parsed = ParseDescriptor(fetched.body, request.productName);
     if (parsed.error == DescriptorError::ProductMismatch) {
-        return CannotCheck(KSTP_RESULT_MALFORMED,
-                           Tr("the update information on the server is for another product."));
+        return CannotCheck(
+            KSTP_RESULT_MALFORMED,
+            QStringLiteral("the update information on the server is for another product."));
     }
     if (parsed.error != DescriptorError::None) {
         return Malformed();
@@ -99,12 +90,14 @@ CheckOutcome EvaluateFetch(const CheckRequest& request, const FetchResult& fetch
     const QString title = request.Title();
     if (newest.version > request.installed) {
         return {OutcomeKind::NewerAvailable, KSTP_RESULT_CHECKED,
-                Tr("%1 %2 is available. You have version %3.")
+                QStringLiteral("%1 %2 is available. You have version %3.")
                     .arg(title, newest.version.ToString(), request.installed.ToString()),
                 newest.page};
     }
-    return {OutcomeKind::UpToDate, KSTP_RESULT_CHECKED,
-            Tr("%1 %2 is up to date.").arg(title, request.installed.ToString()), {}};
+    return {OutcomeKind::UpToDate,
+            KSTP_RESULT_CHECKED,
+            QStringLiteral("%1 %2 is up to date.").arg(title, request.installed.ToString()),
+            {}};
 }
 
 }  // namespace kestrup

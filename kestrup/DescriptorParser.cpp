@@ -68,7 +68,7 @@ ParsedDescriptor ParseDescriptor(QByteArrayView text, QStringView expectedProduc
     if (text.size() > MaxDescriptorBytes) {
         return Failure(DescriptorError::TooLong);
     }
-    QStringDecoder decoder(QStringConverter::Utf8);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = decoder.decode(text);
     if (decoder.hasError()) {
         return Failure(DescriptorError::NotUtf8);

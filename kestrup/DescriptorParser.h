@@ -23,13 +23,13 @@ struct Descriptor {
 
 enum class DescriptorError {
     None,
-    TooLong,           // more than MaxDescriptorBytes
+    TooLong,  // more than MaxDescriptorBytes
     NotUtf8,
     ControlCharacter,  // anything below U+0020 but tab and line ends, DEL, C1 controls
     BadLine,           // neither blank, comment nor "key: value"
     EmptyValue,
     DuplicateKey,
-    MissingKey,        // product, version or page
+    MissingKey,  // product, version or page
     BadVersion,
     BadPage,
     ProductMismatch,

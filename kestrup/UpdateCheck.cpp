@@ -39,8 +39,10 @@ std::int32_t RunUpdateCheck(const UpdateRequest* request, std::int32_t flags,
     const CheckRequest check = ReadRequest(*request);
     const UpdateDialogs dialogs(check.Title());
     UpdateFetcher fetcher(limits);
-    const CheckOutcome outcome = EvaluateFetch(check, dialogs.FetchWithProgress(fetcher, check.updateUrl));
+    const CheckOutcome outcome =
+        EvaluateFetch(check, dialogs.FetchWithProgress(fetcher, check.updateUrl));
     if (outcome.CountsAsCheck()) {
+        // A store that cannot be written is not the player's concern here.
         Registry store;
         StoreLastCheck(store, check.registryKey, QDateTime::currentDateTimeUtc());
     }

@@ -9,13 +9,6 @@
 #include <utility>
 
 namespace kestrup {
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Kestrup", text);
-}
-
-}  // namespace
 
 UpdateDialogs::UpdateDialogs(QString title) : title_(std::move(title)) {}
 
@@ -31,9 +24,9 @@ FetchResult UpdateDialogs::FetchWithProgress(UpdateFetcher& fetcher, const QUrl&
         return {FetchStatus::BadUrl};
     }
 
-    QProgressDialog progress(Tr("Checking for updates..."), Tr("Cancel"), 0, 0,
-                             QApplication::activeWindow());
-    progress.setWindowTitle(Tr("%1 - Checking for updates").arg(title_));
+    QProgressDialog progress(QStringLiteral("Checking for updates..."), QStringLiteral("Cancel"), 0,
+                             0, QApplication::activeWindow());
+    progress.setWindowTitle(QStringLiteral("%1 - Checking for updates").arg(title_));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     QObject::connect(&progress, &QProgressDialog::canceled, &fetcher, &UpdateFetcher::Cancel);
@@ -59,7 +52,8 @@ void UpdateDialogs::Show(const CheckOutcome& outcome) const {
     }
     QMessageBox box(QMessageBox::Information, title_, outcome.message, QMessageBox::NoButton,
                     parent);
-    QPushButton* const openPage = box.addButton(Tr("Open download page"), QMessageBox::AcceptRole);
+    QPushButton* const openPage =
+        box.addButton(QStringLiteral("Open download page"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Close);
     box.setDefaultButton(openPage);
     box.exec();

@@ -32,7 +32,9 @@ FetchResult FromNetworkError(const QNetworkReply& reply) {
 void UpdateFetcher::ReplyDeleter::operator()(QNetworkReply* reply) const {
     // Replies are dropped from within their own signals, where deleting them at once is unsafe.
     reply->disconnect();
-    reply->abort();
+    if (reply->isRunning()) {
+        reply->abort();
+    }
     reply->deleteLater();
 }
 
@@ -143,7 +145,7 @@ void UpdateFetcher::FollowRedirect() {
         Finish({FetchStatus::TooManyRedirects});
         return;
     }
-    const QUrl location = reply_->header(QNetworkRequest::LocationHeader).toUrl();
+    const QUrl location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     const QUrl target = url_.resolved(location);
     if (location.isEmpty() || !IsAllowedRedirect(url_, target)) {
         Finish({FetchStatus::BadRedirect});

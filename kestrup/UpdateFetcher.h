@@ -37,7 +37,10 @@ enum class FetchStatus {
 struct FetchResult {
     FetchResult(FetchStatus status = FetchStatus::Ok, int httpStatus = 0, QByteArray body = {},
                 QString detail = {})
-        : status(status), httpStatus(httpStatus), body(std::move(body)), detail(std::move(detail)) {}
+        : status(status),
+          httpStatus(httpStatus),
+          body(std::move(body)),
+          detail(std::move(detail)) {}
 
     FetchStatus status;
     int httpStatus;

@@ -1,0 +1,62 @@
+#include "tests/kestrup/LoopbackHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+#include <utility>
+
+LoopbackHttpServer::LoopbackHttpServer() {
+    connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::OnConnection);
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost)) << server_.errorString().toStdString();
+}
+
+QUrl LoopbackHttpServer::Url(const QString& path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+}
+
+void LoopbackHttpServer::Route(const QString& path, QByteArray rawResponse, bool closeAfter) {
+    routes_[path] = {std::move(rawResponse), closeAfter};
+}
+
+QByteArray LoopbackHttpServer::Response(int status, const QByteArray& body) {
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " Scripted\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray LoopbackHttpServer::Redirect(int status, const QByteArray& location) {
+    return "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + location +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+void LoopbackHttpServer::OnConnection() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnRequestData(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void LoopbackHttpServer::OnRequestData(QTcpSocket* socket) {
+    // The request so far is kept on the socket itself until its head is complete.
+    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains("\r\n\r\n")) {
+        return;
+    }
+    const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
+    const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine[1]) : QString();
+    const auto route = routes_.find(path);
+    const Answer answer =
+        route != routes_.end() ? route->second : Answer{Response(404, "not here"), true};
+    socket->write(answer.bytes);
+    if (answer.closeAfter) {
+        socket->disconnectFromHost();
+    }
+}
+
+quint16 UnusedLoopbackPort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
+    return probe.serverPort();
+}
