@@ -1,11 +1,10 @@
 #include "app/About.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScreen>
 #include <QShowEvent>
 
+#include "app/Resources.h"
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
@@ -26,25 +25,25 @@ void MakeLink(QLabel& label) {
 
 TAboutWin::TAboutWin(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TAboutWin>()), FormStorage1(*this, "TAboutWin") {
+    InitResources();
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setFixedSize(size());
     ui->Image2->setPixmap(QPixmap(":/artwork.bmp"));
-    ui->Homepage->setText(QString::fromUtf8(HomepageUrl));
-    ui->Homepage->adjustSize();
     MakeLink(*ui->WishList);
     MakeLink(*ui->Homepage);
     ui->WishList->adjustSize();
+    ui->Homepage->setText(QString::fromUtf8(HomepageUrl));
+    ui->Homepage->adjustSize();
+    ui->Homepage->move((width() - ui->Homepage->width()) / 2, ui->Homepage->y());
     for (QLabel* link : {ui->Image2, ui->WishList, ui->Homepage}) {
         link->installEventFilter(this);
     }
     connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Centred on the screen, unless the form storage brings back a placement when it is shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    // A dialog without a parent is centred on the screen when shown, unless the form storage
+    // has moved it to a stored placement by then.
 }
 
 TAboutWin::~TAboutWin() = default;

@@ -34,6 +34,7 @@ THighscoresWin::THighscoresWin(QWidget* owner, ScoreTable& table)
     setFixedSize(size());
     QHeaderView* header = ui->List->horizontalHeader();
     header->setSectionsClickable(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->resizeSection(0, PositionColumnWidth);
     header->resizeSection(1, UserColumnWidth);
     header->resizeSection(2, ScoreColumnWidth);
