@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/About.h"
+#include "app/Resources.h"
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
@@ -39,8 +40,9 @@ TMainWin::TMainWin(QWidget* parent)
       ui(std::make_unique<Ui::TMainWin>()),
       FormStorage1(*this, "TMainWin"),
       Timer(new QTimer(this)) {
+    InitResources();
     ui->setupUi(this);
-    setWindowIcon(QIcon(":/tesmo.ico"));
+    QApplication::setWindowIcon(QIcon(":/tesmo.ico"));  // on every window of the program
     move(DesignedLeft, DesignedTop);  // unless the form storage brings back a placement
     FillUpdateRequest();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -233,6 +235,14 @@ void TMainWin::FormKeyUp(std::uint16_t& key) {
 }
 
 bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
+    // On activation Qt hands the focus back to a control after the activation change has been
+    // handled; no control may keep it, or Space would press a button.
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        FormActivate();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }

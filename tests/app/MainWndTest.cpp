@@ -1,0 +1,391 @@
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/Application.h"
+#include "app/MainWnd.h"
+#include "engine/GameTable.h"
+#include "platform/qt/NumberText.h"
+#include "scores/ScoreTable.h"
+#include "tests/app/ModalAnswerer.h"
+#include "tests/gametable/ApplicationEnvironment.h"
+
+namespace {
+
+const auto* const environment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<TesmoApplication>);
+
+constexpr int TicksPerSecond = 1000 / TMainWin::TimerIntervalMs;
+
+// The timer and the four buttons, the whole of what decides Idle, Running and Paused.
+struct Controls {
+    bool timer;
+    bool start;
+    bool stop;
+    bool pause;
+    bool restart;
+    friend bool operator==(const Controls&, const Controls&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Controls& c) {
+        return out << "{timer " << c.timer << ", start " << c.start << ", stop " << c.stop
+                   << ", pause " << c.pause << ", restart " << c.restart << "}";
+    }
+};
+
+// The object name of the control with the keyboard focus; empty when none has it.
+std::string Focused() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName().toStdString() : std::string();
+}
+
+constexpr Controls Idle{false, true, false, false, false};
+constexpr Controls Running{true, false, true, true, false};
+constexpr Controls Paused{false, false, true, false, true};
+
+class MainWndTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The window reads and writes the user's store: give every test an empty one.
+        ASSERT_TRUE(configDir.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+        PrepareStore();
+        window = std::make_unique<TMainWin>();
+        timer = window->findChild<QTimer*>("Timer");
+        board = window->findChild<TGameTable*>("FBoard");
+        btnStart = window->findChild<QPushButton*>("btnStart");
+        btnStop = window->findChild<QPushButton*>("btnStop");
+        btnPause = window->findChild<QPushButton*>("btnPause");
+        btnRestart = window->findChild<QPushButton*>("btnRestart");
+        lbScore = window->findChild<QLabel*>("lbScore");
+        lbLines = window->findChild<QLabel*>("lbLines");
+        lbTime = window->findChild<QLabel*>("lbTime");
+        lbRecord = window->findChild<QLabel*>("lbRecord");
+        preview = window->findChild<QLabel*>("NextElementDisplay");
+        ASSERT_TRUE(timer && board && btnStart && btnStop && btnPause && btnRestart && lbScore &&
+                    lbLines && lbTime && lbRecord && preview);
+    }
+
+    virtual void PrepareStore() {}
+
+    Controls State() const {
+        return {timer->isActive(), btnStart->isEnabled(), btnStop->isEnabled(),
+                btnPause->isEnabled(), btnRestart->isEnabled()};
+    }
+
+    // Timer events as the running game gets them, without waiting 40 ms for each. The board is
+    // emptied before the falling element gets low, so that no game ends however long it runs.
+    void Tick(int count) {
+        for (int i = 0; i < count; ++i) {
+            if (const Element* falling = board->GetCurrent(); falling && falling->GetRow() > 10) {
+                board->Reset();
+            }
+            window->TimerTimer();
+        }
+    }
+
+    [[nodiscard]] bool ShowActive() {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    QTemporaryDir configDir;
+    std::unique_ptr<TMainWin> window;
+    QTimer* timer = nullptr;
+    TGameTable* board = nullptr;
+    QPushButton* btnStart = nullptr;
+    QPushButton* btnStop = nullptr;
+    QPushButton* btnPause = nullptr;
+    QPushButton* btnRestart = nullptr;
+    QLabel* lbScore = nullptr;
+    QLabel* lbLines = nullptr;
+    QLabel* lbTime = nullptr;
+    QLabel* lbRecord = nullptr;
+    QLabel* preview = nullptr;
+};
+
+TEST_F(MainWndTest, StartsIdleWithEmptyBoardAndZeroDisplays) {
+    EXPECT_EQ(State(), Idle);
+    EXPECT_EQ(timer->interval(), 40);
+    EXPECT_EQ(lbScore->text(), "0");
+    EXPECT_EQ(lbLines->text(), "0");
+    EXPECT_EQ(lbTime->text(), "00:00");
+    EXPECT_EQ(lbRecord->text(), "0");
+    EXPECT_EQ(board->GetCurrent(), nullptr);
+    for (int row = 0; row < Board::Rows; ++row) {
+        for (int column = 0; column < Board::Columns; ++column) {
+            EXPECT_EQ(board->GetCell(row, column), nullptr);
+        }
+    }
+}
+
+TEST_F(MainWndTest, ButtonsAndTimerFollowStartPauseRestartStop) {
+    struct Step {
+        QPushButton* button;
+        Controls after;
+    };
+    const Step steps[] = {
+        {btnStart, Running}, {btnPause, Paused},  {btnRestart, Running}, {btnPause, Paused},
+        {btnStop, Idle},     {btnStart, Running}, {btnStop, Idle},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(step.button->isEnabled()) << step.button->objectName().toStdString();
+        step.button->click();
+        EXPECT_EQ(State(), step.after) << "after " << step.button->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWndTest, FirstTickHandsThePreviewedElementToTheBoard) {
+    btnStart->click();
+    const QImage waiting = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(waiting.isNull());
+    EXPECT_EQ(board->GetCurrent(), nullptr);
+
+    window->TimerTimer();
+    const Element* falling = board->GetCurrent();
+    ASSERT_NE(falling, nullptr);
+    EXPECT_EQ(falling->GetColumn(), 0);
+    EXPECT_EQ(falling->GetPosition(), static_cast<float>(-falling->GetRows()));
+    EXPECT_EQ(TMainWin::RenderPreview(*falling, window->palette()), waiting);
+    EXPECT_FALSE(preview->pixmap().isNull());
+    EXPECT_EQ(lbScore->text(), "0");
+    EXPECT_EQ(lbLines->text(), "0");
+}
+
+TEST_F(MainWndTest, ClockShowsMinutesAndSecondsOfTicksPlayed) {
+    struct Mark {
+        int ticks;  // since Start
+        const char* shown;
+    };
+    const Mark marks[] = {
+        {TicksPerSecond - 1, "00:00"},     {TicksPerSecond, "00:01"},
+        {60 * TicksPerSecond, "01:00"},    {6000 * TicksPerSecond - 1, "99:59"},
+        {6000 * TicksPerSecond, "100:00"},
+    };
+    btnStart->click();
+    int played = 0;
+    for (const Mark& mark : marks) {
+        Tick(mark.ticks - played);
+        played = mark.ticks;
+        EXPECT_EQ(lbTime->text(), mark.shown) << "after " << mark.ticks << " ticks";
+    }
+}
+
+TEST_F(MainWndTest, StartKeepsTheLastGamesTimeUntilTheFirstSecond) {
+    btnStart->click();
+    Tick(2 * TicksPerSecond);
+    ASSERT_EQ(lbTime->text(), "00:02");
+    btnStop->click();
+
+    btnStart->click();
+    EXPECT_EQ(lbTime->text(), "00:02");
+    Tick(TicksPerSecond - 1);
+    EXPECT_EQ(lbTime->text(), "00:02");
+    Tick(1);
+    EXPECT_EQ(lbTime->text(), "00:01");
+}
+
+TEST_F(MainWndTest, PauseKeepsTheTicksAlreadyCounted) {
+    btnStart->click();
+    Tick(20);
+    btnPause->click();
+    const float position = board->GetCurrent()->GetPosition();
+    QTest::qWait(3 * TMainWin::TimerIntervalMs);
+    EXPECT_EQ(board->GetCurrent()->GetPosition(), position) << "the game moved while paused";
+    btnRestart->click();
+    Tick(4);
+    EXPECT_EQ(lbTime->text(), "00:00");
+    Tick(1);
+    EXPECT_EQ(lbTime->text(), "00:01");
+}
+
+TEST_F(MainWndTest, DeactivationPausesOnlyARunningGameAndActivationDoesNotResume) {
+    window->FormDeactivate();
+    EXPECT_EQ(State(), Idle);
+
+    btnStart->click();
+    window->FormDeactivate();
+    EXPECT_EQ(State(), Paused);
+    window->FormDeactivate();
+    EXPECT_EQ(State(), Paused);
+    window->FormActivate();
+    EXPECT_EQ(State(), Paused);
+}
+
+TEST_F(MainWndTest, SwitchingToAnotherWindowPausesTheGame) {
+    ASSERT_TRUE(ShowActive());
+    btnStart->click();
+    ASSERT_EQ(State(), Running);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(State(), Paused);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(State(), Paused);
+}
+
+// Activation leaves no control with the keyboard focus, so that a key the paused game does not
+// take (Space) clicks no button: it must not end the game the player comes back to.
+TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
+    ASSERT_TRUE(ShowActive());
+    EXPECT_EQ(Focused(), "");
+
+    btnStart->click();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(State(), Paused);
+    EXPECT_EQ(Focused(), "");
+
+    const std::string target = Focused();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window.get(), Qt::Key_Space);
+    EXPECT_EQ(State(), Paused) << "Space went to " << target;
+}
+
+TEST_F(MainWndTest, KeysReachTheBoardAndAreConsumedOnlyWhileRunning) {
+    btnStart->click();
+    window->TimerTimer();
+    const Element* falling = board->GetCurrent();
+    ASSERT_NE(falling, nullptr);
+
+    struct Case {
+        std::uint16_t key;
+        bool consumed;
+    };
+    const Case whileRunning[] = {
+        {vk::Left, true}, {vk::Right, true}, {vk::Up, true},
+        {vk::Down, true}, {'A', false},      {vk::Space, true},
+    };
+    for (const Case& c : whileRunning) {
+        std::uint16_t key = c.key;
+        window->FormKeyDown(key);
+        EXPECT_EQ(key, c.consumed ? 0 : c.key) << "key " << c.key;
+    }
+    EXPECT_TRUE(falling->IsFast());
+    std::uint16_t key = vk::Space;
+    window->FormKeyUp(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_FALSE(falling->IsFast());
+
+    btnPause->click();
+    for (std::uint16_t paused : {vk::Space, vk::Return}) {
+        key = paused;
+        window->FormKeyDown(key);
+        EXPECT_EQ(key, paused);
+    }
+    EXPECT_FALSE(falling->IsFast());
+    EXPECT_EQ(board->GetCurrent(), falling) << "Return dropped the element while paused";
+
+    btnRestart->click();
+    key = vk::Return;
+    window->FormKeyDown(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(board->GetCurrent(), nullptr);
+
+    btnStop->click();
+    key = vk::Return;
+    window->FormKeyDown(key);
+    EXPECT_EQ(key, vk::Return);
+}
+
+TEST_F(MainWndTest, SpaceOnTheFocusedButtonMakesTheElementFallFastInsteadOfClicking) {
+    ASSERT_TRUE(ShowActive());
+    btnStart->click();
+    window->TimerTimer();
+    const Element* falling = board->GetCurrent();
+    ASSERT_NE(falling, nullptr);
+    btnStop->setFocus();
+    ASSERT_EQ(Focused(), "btnStop");
+
+    QTest::keyPress(btnStop, Qt::Key_Space);
+    EXPECT_TRUE(falling->IsFast());
+    // A held key on X11: auto-repeated release and press pairs, then the real release.
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeated(type, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(btnStop, &repeated);
+        EXPECT_TRUE(falling->IsFast());
+    }
+    QTest::keyRelease(btnStop, Qt::Key_Space);
+    EXPECT_FALSE(falling->IsFast());
+    EXPECT_EQ(State(), Running) << "Space clicked Stop";
+    EXPECT_EQ(Focused(), "btnStop");
+}
+
+TEST_F(MainWndTest, MenuWindowsFindTheGamePaused) {
+    for (const char* item : {"Viewhighscores1", "About1"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(ShowActive());
+        btnStart->click();
+        Controls whileShown{};
+        ModalAnswerer answerer([&] {
+            // The window system activates a new window a moment after showing it.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+            whileShown = State();
+        });
+        window->findChild<QAction*>(item)->trigger();
+        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        EXPECT_EQ(whileShown, Paused);
+        EXPECT_EQ(State(), Paused);
+        btnStop->click();
+    }
+}
+
+// A full score table, so that the end of a game brings the message rather than a new entry.
+class MainWndFullScoreTableTest : public MainWndTest {
+protected:
+    static constexpr std::int32_t ListedScore = 1000000;
+
+    void PrepareStore() override {
+        ScoreTable table;
+        for (std::size_t i = 0; i < ScoreTable::maxEntries; ++i) {
+            table.Add(std::make_unique<TScore>(ListedScore));
+        }
+    }
+};
+
+TEST_F(MainWndFullScoreTableTest, GameOverStopsTheTimerBeforeTheMessage) {
+    EXPECT_EQ(lbRecord->text(), ScoreText(ListedScore));
+    Controls whileShown{};
+    ModalAnswerer answerer([&] { whileShown = State(); });
+
+    btnStart->click();
+    // Every element dropped at once at the left edge: the pile soon reaches the top.
+    for (int i = 0; i < 10000 && btnStop->isEnabled(); ++i) {
+        window->TimerTimer();
+        std::uint16_t key = vk::Return;
+        window->FormKeyDown(key);
+    }
+
+    EXPECT_EQ(State(), Idle);
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, "Game Over");
+    EXPECT_EQ(answerer.Dialogs()[0].title, "Tesmo");
+    EXPECT_EQ(whileShown, Idle);
+    EXPECT_TRUE(board->IsGameOver());
+    EXPECT_EQ(lbScore->text(), ScoreText(board->GetScore()));
+    EXPECT_EQ(lbLines->text(), QString::number(board->GetLines()));
+    EXPECT_EQ(lbRecord->text(), ScoreText(ListedScore));
+    int settled = 0;
+    for (int column = 0; column < Board::Columns; ++column) {
+        settled += board->GetCell(Board::Rows - 1, column) ? 1 : 0;
+    }
+    EXPECT_GT(settled, 0) << "the final picture is gone";
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "app/MainWnd.h"
+#include "engine/Element.h"
+#include "platform/qt/Colors.h"
+#include "tests/gametable/BoardPixels.h"
+
+namespace {
+
+TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfButtonFaceBelow) {
+    struct Case {
+        int kind;
+        int rotation;
+        QSize size;
+        int firstRowBelow;  // the first pixel row under the element's lowest outline
+    };
+    const Case cases[] = {
+        {3, 0, {22, 90}, 82},  // one column of four: column 0 stands half a cell low
+        {6, 1, {70, 45}, 28},  // one row of four
+        {2, 0, {38, 63}, 46},  // two by two
+    };
+    const QPalette palette = QApplication::palette();
+    const QColor buttonFace = ToQColor(clBtnFace, palette);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", rotation " << c.rotation);
+        const Element element(c.kind, c.rotation);
+        const QImage preview = TMainWin::RenderPreview(element, palette);
+        ASSERT_EQ(preview.size(), c.size);
+
+        // Every cell of the matrix in its colour, even matrix columns half a cell lower.
+        for (int i = 0; i < element.GetRows(); ++i) {
+            for (int j = 0; j < element.GetCols(); ++j) {
+                const QPoint middle(j * 16 + 11, i * 18 + (j % 2 == 0 ? 9 : 0) + 9);
+                const QColor expected =
+                    element.GetCell(i, j) ? RgbOf(ElementColors[c.kind]) : buttonFace;
+                EXPECT_EQ(PixelAt(preview, middle), expected) << "matrix cell " << i << ", " << j;
+            }
+        }
+        bool outlineAbove = false;
+        for (int x = 0; x < preview.width(); ++x) {
+            outlineAbove |= PixelAt(preview, {x, c.firstRowBelow - 1}) == QColor(Qt::black);
+            for (int y = c.firstRowBelow; y < preview.height(); ++y) {
+                ASSERT_EQ(PixelAt(preview, {x, y}), buttonFace) << "pixel " << x << ", " << y;
+            }
+        }
+        EXPECT_TRUE(outlineAbove);
+    }
+}
+
+}  // namespace

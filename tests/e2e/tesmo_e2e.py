@@ -1,0 +1,326 @@
+"""Drives the real Tesmo executable on a private X server, as a player would.
+
+A scenario opens a session with `with Tesmo(executable) as tesmo:`, waits for the main window,
+clicks and types at coordinates of the window's client area (the area under the menu bar, whose
+layout is the game's), reads pixels from screenshots and finally checks how the program ended.
+Each session has its own Xvfb (no window manager) and its own configuration directory, so a
+session never touches the user's store; `config_dir` lets a scenario look at what was stored.
+Every wait is bounded; the X server and the program are ended on every way out, also when the
+harness itself dies (they get SIGKILL from the kernel then).
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+CLIENT_WIDTH = 438
+CLIENT_HEIGHT = 405
+SCREEN = "1024x768x24"
+
+# The board widget fills the left 277 x 405 of the client area; its picture starts here.
+BOARD_ORIGIN = (15, 9)
+BORDER_GREY = (0x80, 0x80, 0x80)
+# Client-area rectangles (left, top, width, height) in the right panel.
+START_BUTTON = (277, 292, 161, 25)
+# The preview image, without the group box's title above it.
+PREVIEW_AREA = (279, 20, 157, 103)
+
+TOOL_TIMEOUT = 10
+
+
+class E2eError(AssertionError):
+    """A scenario's expectation that did not hold, or a step that did not happen in time."""
+
+
+def wait_for(predicate, timeout, what, interval=0.05):
+    """Returns the first true value of predicate(), or fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise E2eError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+def board_cell_middle(row, column):
+    """Client coordinates of the middle of board cell (row, column): even columns stand lower."""
+    x = BOARD_ORIGIN[0] + (column + 1) * 16 + 11
+    y = BOARD_ORIGIN[1] + row * 18 + (9 if column % 2 == 0 else 0) + 9
+    return x, y
+
+
+def is_saturated(rgb, spread=40):
+    """True for a clearly coloured pixel: not black, white, grey or an anti-aliased text edge."""
+    return max(rgb) - min(rgb) >= spread
+
+
+def _die_with_parent():
+    # Runs in the child before exec: the kernel kills it when the harness goes, however it goes.
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
+
+
+def _run(args, env, timeout=TOOL_TIMEOUT):
+    result = subprocess.run(args, env=env, capture_output=True, timeout=timeout)
+    if result.returncode != 0:
+        raise E2eError(f"{' '.join(args)} failed ({result.returncode}): "
+                       f"{result.stderr.decode(errors='replace').strip()}")
+    return result.stdout
+
+
+class Screenshot:
+    """The window's pixels, addressed in client coordinates (below the menu bar)."""
+
+    def __init__(self, width, height, rgb, menu_bar_height):
+        self.width = width
+        self.height = height
+        self._rgb = rgb
+        self._top = menu_bar_height
+
+    def pixel(self, x, y):
+        """(r, g, b) at client coordinates (x, y)."""
+        wy = y + self._top
+        if not (0 <= x < self.width and 0 <= wy < self.height):
+            raise E2eError(f"pixel ({x}, {y}) lies outside the window")
+        i = (wy * self.width + x) * 3
+        return tuple(self._rgb[i:i + 3])
+
+    def find(self, area, predicate):
+        """The first client pixel (x, y) in area (left, top, width, height) whose colour
+        satisfies predicate, or None."""
+        left, top, width, height = area
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                if predicate(self.pixel(x, y)):
+                    return x, y
+        return None
+
+
+def parse_ppm(data):
+    """Width, height and RGB bytes of a binary PPM (P6) image with 8-bit samples."""
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1  # the single whitespace byte before the pixels
+    magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
+    if magic != b"P6" or maxval != 255:
+        raise E2eError(f"not an 8-bit binary PPM: {magic!r}, maximum {maxval}")
+    pixels = data[pos:]
+    if len(pixels) < width * height * 3:
+        raise E2eError("screenshot is cut short")
+    return width, height, pixels
+
+
+class Tesmo:
+    """One run of the program on its own X server; use it as a context manager."""
+
+    def __init__(self, executable, startup_timeout=15):
+        self.executable = os.path.abspath(executable)
+        self.startup_timeout = startup_timeout
+        self.window = None
+        self.menu_bar_height = None
+        self._xvfb = None
+        self._app = None
+        self._tmp = None
+        self._env = None
+        self._app_log = None
+
+    @property
+    def config_dir(self):
+        """XDG_CONFIG_HOME of the program: where its store lives."""
+        return os.path.join(self._tmp, "config")
+
+    def __enter__(self):
+        _exit_on_termination_signals()
+        self._tmp = tempfile.mkdtemp(prefix="tesmo-e2e-")
+        try:
+            self._start_x_server()
+            self._start_program()
+            self._find_window()
+        except BaseException:
+            self._stop()
+            raise
+        return self
+
+    def __exit__(self, exc_type, exc, tb):
+        try:
+            if exc_type is not None:
+                self._report_failure()
+        finally:
+            self._stop()
+        return False
+
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        try:
+            self._xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                 "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+            os.close(write_end)
+            write_end = None
+            # Xvfb writes the display number it found free once it accepts connections.
+            line = b""
+            deadline = time.monotonic() + TOOL_TIMEOUT
+            while not line.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                ready, _, _ = select.select([read_end], [], [], max(left, 0))
+                chunk = os.read(read_end, 64) if ready else b""
+                if not chunk:
+                    raise E2eError("Xvfb did not report a display")
+                line += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM"):
+            env.pop(name, None)
+        runtime = os.path.join(self._tmp, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(self.config_dir)
+        env.update(DISPLAY=":" + line.decode().strip(), XDG_CONFIG_HOME=self.config_dir,
+                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+        self._env = env
+
+    def _start_program(self):
+        self._app_log = open(os.path.join(self._tmp, "tesmo.log"), "wb")
+        self._app = subprocess.Popen([self.executable], env=self._env, stdin=subprocess.DEVNULL,
+                                     stdout=self._app_log, stderr=subprocess.STDOUT,
+                                     preexec_fn=_die_with_parent)
+
+    def _find_window(self):
+        def search():
+            if self._app.poll() is not None:
+                raise E2eError(f"tesmo ended at start-up with status {self._app.returncode}")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tesmo$"],
+                                   env=self._env, capture_output=True, timeout=TOOL_TIMEOUT)
+            ids = found.stdout.split()
+            return ids[0].decode() if ids else None
+
+        self.window = wait_for(search, self.startup_timeout, "the window 'Tesmo'")
+        geometry = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", self.window).splitlines():
+            name, _, value = line.partition("=")
+            geometry[name] = value
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        if width != CLIENT_WIDTH or height <= CLIENT_HEIGHT:
+            raise E2eError(f"window is {width} x {height}, expected {CLIENT_WIDTH} wide and "
+                           f"{CLIENT_HEIGHT} high below a menu bar")
+        self.menu_bar_height = height - CLIENT_HEIGHT
+        # Painted once the board's top-left border cell shows.
+        wait_for(lambda: self.screenshot().pixel(*self._left_border_middle()) == BORDER_GREY,
+                 self.startup_timeout, "the board to be painted")
+
+    @staticmethod
+    def _left_border_middle():
+        return BOARD_ORIGIN[0] + 11, BOARD_ORIGIN[1] + 9
+
+    def xdotool(self, *args):
+        return _run(["xdotool", *args], self._env).decode()
+
+    def click(self, x, y):
+        """Left click at client coordinates."""
+        self.xdotool("mousemove", "--window", self.window, str(x),
+                     str(y + self.menu_bar_height), "click", "1")
+
+    def click_in(self, area):
+        """Left click in the middle of a client rectangle (left, top, width, height)."""
+        left, top, width, height = area
+        self.click(left + width // 2, top + height // 2)
+
+    def key(self, *keys, delay_ms=50):
+        """Presses and releases each key (xdotool names: Return, space, alt+g, ...) in turn,
+        with the keyboard focus on the window."""
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.xdotool("key", "--delay", str(delay_ms), *keys)
+
+    def screenshot(self):
+        data = _run(["import", "-silent", "-window", self.window, "-depth", "8", "ppm:-"],
+                    self._env)
+        width, height, rgb = parse_ppm(data)
+        return Screenshot(width, height, rgb, self.menu_bar_height)
+
+    def save_screenshot(self, path):
+        _run(["import", "-silent", "-window", self.window, path], self._env)
+
+    def wait_exit(self, timeout=10):
+        """The program's exit status, once it has ended by itself."""
+        try:
+            return self._app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise E2eError(f"tesmo still runs after {timeout} s") from None
+
+    def _report_failure(self):
+        if self.window is not None and self._app.poll() is None:
+            path = os.path.abspath(f"{os.path.basename(sys.argv[0]).removesuffix('.py')}"
+                                   "-failure.png")
+            try:
+                self.save_screenshot(path)
+                print(f"screenshot at failure: {path}", file=sys.stderr)
+            except (E2eError, subprocess.TimeoutExpired) as error:
+                print(f"no screenshot at failure: {error}", file=sys.stderr)
+        if self._app_log is not None:
+            self._app_log.flush()
+            with open(self._app_log.name, "rb") as log:
+                output = log.read().decode(errors="replace").strip()
+            if output:
+                print(f"tesmo's output:\n{output}", file=sys.stderr)
+
+    def _stop(self):
+        for process in (self._app, self._xvfb):
+            if process is None or process.poll() is not None:
+                continue
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if self._app_log is not None:
+            self._app_log.close()
+        if self._tmp is not None:
+            shutil.rmtree(self._tmp, ignore_errors=True)
+
+
+def _exit_on_termination_signals():
+    # ctest's timeout and Ctrl+C end the harness through its cleanup.
+    def leave(signum, _frame):
+        raise SystemExit(128 + signum)
+
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, leave)
+
+
+def run_scenario(scenario):
+    """Runs scenario(executable) with the executable named on the command line; prints the
+    outcome and exits 0 when it held, 1 when it did not."""
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} PATH_TO_TESMO", file=sys.stderr)
+        sys.exit(2)
+    started = time.monotonic()
+    try:
+        scenario(sys.argv[1])
+    except E2eError as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        sys.exit(1)
+    print(f"passed in {time.monotonic() - started:.1f} s")
