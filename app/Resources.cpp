@@ -1,0 +1,7 @@
+#include "app/Resources.h"
+
+#include <QtCore/qglobal.h>
+
+void InitResources() {
+    Q_INIT_RESOURCE(tesmo);
+}
