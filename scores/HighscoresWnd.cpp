@@ -39,6 +39,8 @@ THighscoresWin::THighscoresWin(QWidget* owner, ScoreTable& table)
     header->resizeSection(1, UserColumnWidth);
     header->resizeSection(2, ScoreColumnWidth);
     ui->List->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Rows as tight as a report list's, so that most of the ten show at once.
+    ui->List->verticalHeader()->setDefaultSectionSize(ui->List->fontMetrics().height() + 4);
     connect(ui->btnClose, &QPushButton::clicked, this, &THighscoresWin::btnCloseClick);
 }
 
