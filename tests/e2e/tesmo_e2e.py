@@ -5,12 +5,15 @@ clicks and types at coordinates of the window's client area (the area under the 
 layout is the game's), reads pixels from screenshots and finally checks how the program ended.
 Each session has its own Xvfb (no window manager) and its own configuration directory, so a
 session never touches the user's store; `config_dir` lets a scenario look at what was stored.
+A scenario that spans several runs passes one directory of its own to each of them, and
+`read_store` and `write_store` read and prepare the store file in it.
 Every wait is bounded; the X server and the program are ended on every way out, also when the
 harness itself dies (they get SIGKILL from the kernel then).
 """
 
 import ctypes
 import os
+import re
 import select
 import shutil
 import signal
@@ -30,6 +33,15 @@ BORDER_GREY = (0x80, 0x80, 0x80)
 START_BUTTON = (277, 292, 161, 25)
 # The preview image, without the group box's title above it.
 PREVIEW_AREA = (279, 20, 157, 103)
+# The number displays, without their group boxes' titles.
+SCORE_AREA = (279, 140, 157, 23)
+RECORD_AREA = (279, 262, 157, 24)
+
+# Keys of the store, as its file names them.
+PROGRAM_KEY = "HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo"
+SCORE_KEY = PROGRAM_KEY + "\\Score"
+MAIN_PLACEMENT_KEY = PROGRAM_KEY + "\\Forms\\TMainWin"
+STORE_HEADER = "Windows Registry Editor Version 5.00"
 
 TOOL_TIMEOUT = 10
 
@@ -93,6 +105,13 @@ class Screenshot:
         i = (wy * self.width + x) * 3
         return tuple(self._rgb[i:i + 3])
 
+    def region(self, area):
+        """The pixels of a client rectangle (left, top, width, height), row by row; two
+        regions compare equal when they show the same picture."""
+        left, top, width, height = area
+        return tuple(self.pixel(x, y) for y in range(top, top + height)
+                     for x in range(left, left + width))
+
     def find(self, area, predicate):
         """The first client pixel (x, y) in area (left, top, width, height) whose colour
         satisfies predicate, or None."""
@@ -129,10 +148,78 @@ def parse_ppm(data):
     return width, height, pixels
 
 
+def store_path(config_dir):
+    """The store file of a program whose XDG_CONFIG_HOME is config_dir."""
+    return os.path.join(config_dir, "Quenlar", "registry.reg")
+
+
+_SECTION = re.compile(r"\[(.+)\]")
+_VALUE = re.compile(r'"((?:[^"\\]|\\.)*)"\s*=\s*(.*)')
+_TEXT = re.compile(r'"((?:[^"\\]|\\.)*)"')
+_DWORD = re.compile(r"dword:([0-9a-fA-F]{1,8})")
+
+
+def _unquote(text):
+    return re.sub(r"\\([\\\"])", r"\1", text)
+
+
+def _quote(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def read_store(config_dir):
+    """The store's keys as {key path: {value name: value}}: quoted text as str, a dword as a
+    signed int, any other data as the text after '='. Empty when there is no store file."""
+    try:
+        with open(store_path(config_dir), encoding="utf-8-sig") as file:
+            lines = file.read().splitlines()
+    except FileNotFoundError:
+        return {}
+    if not lines or lines[0] != STORE_HEADER:
+        raise E2eError(f"the store does not start with {STORE_HEADER!r}")
+    keys = {}
+    values = None
+    for line in lines[1:]:
+        if not line.strip() or line.startswith(";"):
+            continue
+        if section := _SECTION.fullmatch(line):
+            values = keys.setdefault(section.group(1), {})
+            continue
+        value = _VALUE.fullmatch(line)
+        if value is None or values is None:
+            raise E2eError(f"unexpected line in the store: {line!r}")
+        name, data = _unquote(value.group(1)), value.group(2)
+        if text := _TEXT.fullmatch(data):
+            values[name] = _unquote(text.group(1))
+        elif dword := _DWORD.fullmatch(data):
+            values[name] = int.from_bytes(int(dword.group(1), 16).to_bytes(4, "big"), "big",
+                                          signed=True)
+        else:
+            values[name] = data
+    return keys
+
+
+def write_store(config_dir, keys):
+    """Writes a store file holding keys, {key path: {value name: str or int}}: str as text,
+    int as a dword."""
+    lines = [STORE_HEADER]
+    for key, values in keys.items():
+        lines += ["", f"[{key}]"]
+        for name, value in values.items():
+            data = _quote(value) if isinstance(value, str) else f"dword:{value & 0xFFFFFFFF:08x}"
+            lines.append(f"{_quote(name)}={data}")
+    path = store_path(config_dir)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write("\n".join(lines) + "\n")
+
+
 class Tesmo:
     """One run of the program on its own X server; use it as a context manager."""
 
-    def __init__(self, executable, startup_timeout=15):
+    def __init__(self, executable, startup_timeout=15, config_dir=None):
+        """config_dir, when given, is kept after the run, so that a later run finds what this
+        one stored; otherwise the run gets an empty directory that goes with it."""
         self.executable = os.path.abspath(executable)
         self.startup_timeout = startup_timeout
         self.window = None
@@ -142,11 +229,12 @@ class Tesmo:
         self._tmp = None
         self._env = None
         self._app_log = None
+        self._config_dir = config_dir
 
     @property
     def config_dir(self):
         """XDG_CONFIG_HOME of the program: where its store lives."""
-        return os.path.join(self._tmp, "config")
+        return self._config_dir or os.path.join(self._tmp, "config")
 
     def __enter__(self):
         _exit_on_termination_signals()
@@ -156,7 +244,10 @@ class Tesmo:
             self._start_program()
             self._find_window()
         except BaseException:
-            self._stop()
+            try:
+                self._report_failure()
+            finally:
+                self._stop()
             raise
         return self
 
@@ -197,7 +288,7 @@ class Tesmo:
             env.pop(name, None)
         runtime = os.path.join(self._tmp, "runtime")
         os.makedirs(runtime, mode=0o700)
-        os.makedirs(self.config_dir)
+        os.makedirs(self.config_dir, exist_ok=True)
         env.update(DISPLAY=":" + line.decode().strip(), XDG_CONFIG_HOME=self.config_dir,
                    XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
         self._env = env
@@ -212,17 +303,11 @@ class Tesmo:
         def search():
             if self._app.poll() is not None:
                 raise E2eError(f"tesmo ended at start-up with status {self._app.returncode}")
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tesmo$"],
-                                   env=self._env, capture_output=True, timeout=TOOL_TIMEOUT)
-            ids = found.stdout.split()
-            return ids[0].decode() if ids else None
+            return self.find_window("Tesmo")
 
         self.window = wait_for(search, self.startup_timeout, "the window 'Tesmo'")
-        geometry = {}
-        for line in self.xdotool("getwindowgeometry", "--shell", self.window).splitlines():
-            name, _, value = line.partition("=")
-            geometry[name] = value
-        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        geometry = self._geometry(self.window)
+        width, height = geometry["WIDTH"], geometry["HEIGHT"]
         if width != CLIENT_WIDTH or height <= CLIENT_HEIGHT:
             raise E2eError(f"window is {width} x {height}, expected {CLIENT_WIDTH} wide and "
                            f"{CLIENT_HEIGHT} high below a menu bar")
@@ -238,8 +323,37 @@ class Tesmo:
     def xdotool(self, *args):
         return _run(["xdotool", *args], self._env).decode()
 
+    def find_window(self, title):
+        """The id of a shown window whose title is exactly title, or None."""
+        pattern = re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", title)  # xdotool takes an ERE
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{pattern}$"],
+                               env=self._env, capture_output=True, timeout=TOOL_TIMEOUT)
+        ids = found.stdout.split()
+        return ids[0].decode() if ids else None
+
+    def wait_window(self, title, timeout=5):
+        """The id of the window titled title, once it shows."""
+        return wait_for(lambda: self.find_window(title), timeout, f"the window {title!r}")
+
+    def position(self, window=None):
+        """(x, y) of a window (the main window by default) on the screen. Without a window
+        manager there is no frame: this is where the program placed its window."""
+        geometry = self._geometry(window or self.window)
+        return geometry["X"], geometry["Y"]
+
+    def _geometry(self, window):
+        geometry = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
+            name, _, value = line.partition("=")
+            if name in ("X", "Y", "WIDTH", "HEIGHT"):
+                geometry[name] = int(value)
+        return geometry
+
     def click(self, x, y):
-        """Left click at client coordinates."""
+        """Left click at client coordinates, with the window active first: activating the window
+        takes the keyboard focus off its controls, and a button that loses the focus while it is
+        held down drops the click."""
+        self.xdotool("windowfocus", "--sync", self.window)
         self.xdotool("mousemove", "--window", self.window, str(x),
                      str(y + self.menu_bar_height), "click", "1")
 
@@ -248,11 +362,16 @@ class Tesmo:
         left, top, width, height = area
         self.click(left + width // 2, top + height // 2)
 
-    def key(self, *keys, delay_ms=50):
+    def key(self, *keys, delay_ms=50, window=None):
         """Presses and releases each key (xdotool names: Return, space, alt+g, ...) in turn,
-        with the keyboard focus on the window."""
-        self.xdotool("windowfocus", "--sync", self.window)
+        with the keyboard focus on window (the main window by default)."""
+        self.xdotool("windowfocus", "--sync", window or self.window)
         self.xdotool("key", "--delay", str(delay_ms), *keys)
+
+    def type_text(self, text, window):
+        """Types text into window, as keys."""
+        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("type", "--delay", "50", text)
 
     def screenshot(self):
         data = _run(["import", "-silent", "-window", self.window, "-depth", "8", "ppm:-"],
@@ -262,6 +381,17 @@ class Tesmo:
 
     def save_screenshot(self, path):
         _run(["import", "-silent", "-window", self.window, path], self._env)
+
+    def exit_by_menu(self):
+        """Leaves by Game > Exit and checks that the program ends with status 0."""
+        self.key("alt+g", "e", delay_ms=300)
+        status = self.wait_exit(10)
+        if status != 0:
+            raise E2eError(f"tesmo ended with status {status}")
+
+    def send_signal(self, signum):
+        """Sends signum to the program's process."""
+        self._app.send_signal(signum)
 
     def wait_exit(self, timeout=10):
         """The program's exit status, once it has ended by itself."""

@@ -36,10 +36,7 @@ def play(executable):
         wait_for(lambda: coloured_bottom_cells(tesmo.screenshot()), 5,
                  "coloured cells in the bottom rows")
 
-        tesmo.key("alt+g", "e", delay_ms=300)
-        status = tesmo.wait_exit(10)
-        if status != 0:
-            raise E2eError(f"tesmo ended with status {status}")
+        tesmo.exit_by_menu()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,101 @@
+"""A first game with an empty store sets a record: dropping every element at once stacks them at
+the left edge until the game is over, the player gives a name, the list of high scores shows and
+is closed, and Game > Exit stores the entry. The next run shows that score in the Record display."""
+
+import os
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from tesmo_e2e import (PREVIEW_AREA, RECORD_AREA, SCORE_AREA, SCORE_KEY,  # noqa: E402
+                       START_BUTTON, E2eError, Tesmo, is_saturated, read_store, run_scenario,
+                       wait_for)
+
+NAME = "Ada Lovelace"
+NAME_DIALOG = "Tesmo - Highscore"
+LIST_WINDOW = "Tesmo - Highscores"
+GAME_TIMEOUT = 30
+DROP_TIMEOUT = 3
+# An element handed over when the pile reaches the top settles at once and ends the game: a key
+# pressed after this pause can no longer reach the name dialog that then opens.
+SETTLE_PAUSE = 0.4
+
+
+def play_until_game_over(tesmo):
+    """Drops elements with Enter until the name dialog opens; returns its window id."""
+    deadline = time.monotonic() + GAME_TIMEOUT
+    score = tesmo.screenshot().region(SCORE_AREA)
+    while time.monotonic() < deadline:
+        tesmo.key("Return")
+        # The tick after a drop either ends the game or shows the new score.
+        try:
+            wait_for(lambda: (tesmo.find_window(NAME_DIALOG)
+                              or tesmo.screenshot().region(SCORE_AREA) != score),
+                     DROP_TIMEOUT, "the drop to settle")
+        except E2eError:
+            continue  # no element was falling yet
+        time.sleep(SETTLE_PAUSE)
+        if dialog := tesmo.find_window(NAME_DIALOG):
+            return dialog
+        score = tesmo.screenshot().region(SCORE_AREA)
+    raise E2eError(f"no {NAME_DIALOG!r} dialog after {GAME_TIMEOUT} s of dropping elements")
+
+
+def first_game(tesmo, record_before):
+    """Plays the record game and returns the Record display's pixels once they have changed
+    from record_before after the list of high scores was closed."""
+    tesmo.click_in(START_BUTTON)
+    wait_for(lambda: tesmo.screenshot().find(PREVIEW_AREA, is_saturated), 5,
+             "an element in the preview")
+    dialog = play_until_game_over(tesmo)
+    tesmo.type_text(NAME, dialog)
+    tesmo.key("Return", window=dialog)
+
+    listing = tesmo.wait_window(LIST_WINDOW)
+    if tesmo.find_window(NAME_DIALOG):
+        raise E2eError("the name dialog is still open beside the list of high scores")
+    tesmo.key("Escape", window=listing)
+    wait_for(lambda: not tesmo.find_window(LIST_WINDOW), 5, "the list of high scores to close")
+
+    def new_record_shown():
+        region = tesmo.screenshot().region(RECORD_AREA)
+        return region != record_before and region
+
+    record_shown = wait_for(new_record_shown, 5, "the Record display to show the new best score")
+    tesmo.exit_by_menu()
+    return record_shown
+
+
+def check_stored_record(config_dir):
+    scores = read_store(config_dir).get(SCORE_KEY)
+    if scores is None:
+        raise E2eError(f"the store holds no [{SCORE_KEY}]")
+    if scores.get("Count") != 1 or scores.get("Name0") != NAME:
+        raise E2eError(f"expected one entry named {NAME!r}, the store holds {scores}")
+    if not isinstance(scores.get("Score0"), int) or scores["Score0"] <= 0:
+        raise E2eError(f"Score0 is not a positive dword: {scores.get('Score0')!r}")
+
+
+def record(executable):
+    with tempfile.TemporaryDirectory(prefix="tesmo-e2e-config-") as config_dir:
+        with Tesmo(executable, config_dir=config_dir) as tesmo:
+            # Both displays read "0" with nothing stored.
+            empty = tesmo.screenshot()
+            record_after_game = first_game(tesmo, empty.region(RECORD_AREA))
+        check_stored_record(config_dir)
+
+        with Tesmo(executable, config_dir=config_dir) as tesmo:
+            shot = tesmo.screenshot()
+            # The untouched Score display shows that both runs draw alike.
+            if shot.region(SCORE_AREA) != empty.region(SCORE_AREA):
+                raise E2eError("the Score display at start differs between the two runs")
+            if shot.region(RECORD_AREA) != record_after_game:
+                raise E2eError("the Record display at start differs from what it showed after "
+                               "the record game")
+            tesmo.exit_by_menu()
+
+
+if __name__ == "__main__":
+    run_scenario(record)
