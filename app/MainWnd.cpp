@@ -110,6 +110,11 @@ void TMainWin::FormDestroy() {
 }
 
 void TMainWin::FormActivate() {
+    // A click that activates the window is still under way: a button that loses the focus while
+    // held drops the click. The clicked button keeps the focus then, as any clicked button does.
+    if (QApplication::mouseButtons() != Qt::NoButton) {
+        return;
+    }
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }

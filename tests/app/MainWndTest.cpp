@@ -258,6 +258,16 @@ TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
     EXPECT_EQ(State(), Paused) << "Space went to " << target;
 }
 
+TEST_F(MainWndTest, ClickThatActivatesTheWindowIsNotLost) {
+    ASSERT_TRUE(ShowActive());
+    QTest::mousePress(btnStart, Qt::LeftButton);
+    ASSERT_TRUE(btnStart->isDown());
+    // The activation that the press brings arrives while the button is held.
+    window->FormActivate();
+    QTest::mouseRelease(btnStart, Qt::LeftButton);
+    EXPECT_EQ(State(), Running);
+}
+
 TEST_F(MainWndTest, KeysReachTheBoardAndAreConsumedOnlyWhileRunning) {
     btnStart->click();
     window->TimerTimer();
