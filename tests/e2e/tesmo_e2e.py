@@ -262,8 +262,11 @@ class Tesmo:
     def _start_x_server(self):
         read_end, write_end = os.pipe()
         try:
+            # Without -noreset the server resets whenever its last client leaves, and the
+            # program, connecting just after a first xdotool search has left, was now and then
+            # dropped in the middle of such a reset.
             self._xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                ["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0", SCREEN,
                  "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
