@@ -13,16 +13,31 @@ function(tesmo_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 
-# tesmo_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
-# A libFuzzer target, built only with TESMO_FUZZ; its seed corpus is tests/fuzz/corpus/<name
-# without the fuzz_ prefix>/.
+# tesmo_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> CORPUS <folder>)
+# A libFuzzer target, built only with TESMO_FUZZ, with the folder of its seed inputs.
 function(tesmo_add_fuzzer name)
   if(NOT TESMO_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  file(GLOB seeds ${ARG_CORPUS}/*)
+  if(NOT seeds)
+    message(FATAL_ERROR "The fuzz target ${name} has no seed inputs in ${ARG_CORPUS}")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(tesmo_fuzzers ${name})
+  set_property(GLOBAL APPEND PROPERTY TESMO_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS}")
+endfunction()
+
+# Writes fuzzers.txt in the build folder, one line per fuzz target: its executable and its seed
+# folder, for the test script to run them.
+function(tesmo_write_fuzzer_list)
+  if(NOT TESMO_FUZZ)
+    return()
+  endif()
+  get_property(fuzzers GLOBAL PROPERTY TESMO_FUZZERS)
+  list(JOIN fuzzers "\n" lines)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${lines}\n")
 endfunction()

@@ -18,15 +18,15 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESMO_FUZZ=ON -DTESMO_BENCH=OFF
 cmake --build build-fuzz -j "$jobs" --target tesmo_fuzzers
-for fuzzer in build-fuzz/bin/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+# Each line of fuzzers.txt: a fuzz target and the folder of its seed inputs.
+while read -r fuzzer seeds; do
   name=$(basename "$fuzzer")
   corpus=$(mktemp -d)
-  cp -r "tests/fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
+  cp -r "$seeds/." "$corpus/"
   echo "== $name for ${fuzz_seconds}s"
-  "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+  "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" </dev/null 2>&1 | tail -n 12
   rm -rf "$corpus"
-done
+done < build-fuzz/fuzzers.txt
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DTESMO_SANITIZE=ON -DTESMO_BENCH=OFF

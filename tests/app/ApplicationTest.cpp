@@ -1,15 +1,24 @@
 #include <stdexcept>
 
+#include <QMessageBox>
 #include <QObject>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "tests/app/ModalAnswerer.h"
+#include "tests/support/ModalScript.h"
 
 namespace {
 
 TEST(TesmoApplicationTest, ExceptionEscapingAHandlerIsShownAndTheProgramGoesOn) {
-    ModalAnswerer answerer;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalScript script({ModalScript::Expect<QMessageBox>([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        box.accept();
+    })});
     QObject receiver;
     bool handledAfter = false;
     QMetaObject::invokeMethod(
@@ -18,10 +27,9 @@ TEST(TesmoApplicationTest, ExceptionEscapingAHandlerIsShownAndTheProgramGoesOn) 
         &receiver, [&] { handledAfter = true; }, Qt::QueuedConnection);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return handledAfter; }));
-    ASSERT_EQ(answerer.Dialogs().size(), 1u);
-    EXPECT_EQ(answerer.Dialogs()[0].text, "the board is on fire");
-    EXPECT_EQ(answerer.Dialogs()[0].title, "Tesmo");
-    EXPECT_EQ(answerer.Dialogs()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(text, "the board is on fire");
+    EXPECT_EQ(title, "Tesmo");
+    EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
 }  // namespace

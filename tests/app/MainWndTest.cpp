@@ -3,8 +3,10 @@
 #include <string>
 
 #include <QAction>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,8 +18,8 @@
 #include "engine/GameTable.h"
 #include "platform/qt/NumberText.h"
 #include "scores/ScoreTable.h"
-#include "tests/app/ModalAnswerer.h"
-#include "tests/gametable/ApplicationEnvironment.h"
+#include "tests/support/ApplicationEnvironment.h"
+#include "tests/support/ModalScript.h"
 
 namespace {
 
@@ -343,13 +345,15 @@ TEST_F(MainWndTest, MenuWindowsFindTheGamePaused) {
         ASSERT_TRUE(ShowActive());
         btnStart->click();
         Controls whileShown{};
-        ModalAnswerer answerer([&] {
-            // The window system activates a new window a moment after showing it.
-            EXPECT_TRUE(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
-            whileShown = State();
-        });
-        window->findChild<QAction*>(item)->trigger();
-        ASSERT_EQ(answerer.Dialogs().size(), 1u);
+        {
+            ModalScript script({ModalScript::Expect<QDialog>([&](QDialog& dialog) {
+                // The window system activates a new window a moment after showing it.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                whileShown = State();
+                dialog.accept();
+            })});
+            window->findChild<QAction*>(item)->trigger();
+        }
         EXPECT_EQ(whileShown, Paused);
         EXPECT_EQ(State(), Paused);
         btnStop->click();
@@ -372,7 +376,14 @@ protected:
 TEST_F(MainWndFullScoreTableTest, GameOverStopsTheTimerBeforeTheMessage) {
     EXPECT_EQ(lbRecord->text(), ScoreText(ListedScore));
     Controls whileShown{};
-    ModalAnswerer answerer([&] { whileShown = State(); });
+    QString title;
+    QString text;
+    ModalScript script({ModalScript::Expect<QMessageBox>([&](QMessageBox& box) {
+        whileShown = State();
+        title = box.windowTitle();
+        text = box.text();
+        box.accept();
+    })});
 
     btnStart->click();
     // Every element dropped at once at the left edge: the pile soon reaches the top.
@@ -383,9 +394,8 @@ TEST_F(MainWndFullScoreTableTest, GameOverStopsTheTimerBeforeTheMessage) {
     }
 
     EXPECT_EQ(State(), Idle);
-    ASSERT_EQ(answerer.Dialogs().size(), 1u);
-    EXPECT_EQ(answerer.Dialogs()[0].text, "Game Over");
-    EXPECT_EQ(answerer.Dialogs()[0].title, "Tesmo");
+    EXPECT_EQ(text, "Game Over");
+    EXPECT_EQ(title, "Tesmo");
     EXPECT_EQ(whileShown, Idle);
     EXPECT_TRUE(board->IsGameOver());
     EXPECT_EQ(lbScore->text(), ScoreText(board->GetScore()));

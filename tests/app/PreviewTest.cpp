@@ -5,7 +5,7 @@
 #include "app/MainWnd.h"
 #include "engine/Element.h"
 #include "platform/qt/Colors.h"
-#include "tests/gametable/BoardPixels.h"
+#include "tests/support/BoardPixels.h"
 
 namespace {
 

@@ -15,8 +15,12 @@
 #include "kestrup/Kestrup.h"
 #include "platform/registry/Registry.h"
 #include "tests/kestrup/LoopbackHttpServer.h"
+#include "tests/support/ApplicationEnvironment.h"
 
 namespace {
+
+const auto* const environment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<QApplication>);
 
 // Stands in for the browser: QDesktopServices hands it every https address.
 class BrowserStub : public QObject {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "kestrup/CheckOutcome.h"
 #include "kestrup/UpdateFetcher.h"
 #include "tests/kestrup/LoopbackHttpServer.h"
+#include "tests/support/ApplicationEnvironment.h"
 
 using kestrup::FetchLimits;
 using kestrup::FetchResult;
@@ -16,6 +18,9 @@ using kestrup::OutcomeKind;
 using kestrup::UpdateFetcher;
 
 namespace {
+
+const auto* const environment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<QApplication>);
 
 // Generous next to the limits under test, so that only a hung fetcher trips it.
 constexpr int GiveUpMs = 30000;

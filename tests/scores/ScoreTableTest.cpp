@@ -9,7 +9,7 @@
 
 #include "platform/registry/Registry.h"
 #include "scores/ScoreTable.h"
-#include "tests/registry/TestStore.h"
+#include "tests/support/TestDirs.h"
 
 namespace fs = std::filesystem;
 

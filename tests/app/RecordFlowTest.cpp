@@ -1,0 +1,234 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/Application.h"
+#include "app/MainWnd.h"
+#include "engine/Board.h"
+#include "engine/GameTable.h"
+#include "scores/HighscoresWnd.h"
+#include "tests/support/ApplicationEnvironment.h"
+#include "tests/support/TestDirs.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/ScoreListProbe.h"
+
+namespace {
+
+const auto* const environment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<TesmoApplication>);
+
+// Kind 3 in rotation 0 stands four cells high in one column.
+constexpr int BarKind = 3;
+constexpr int BarRotation = 0;
+constexpr int MaxDrops = 100;
+const char* const WinnerName = "Winner";
+
+std::unique_ptr<Element> Bar() {
+    return std::make_unique<Element>(BarKind, BarRotation);
+}
+
+// The final score of a game of bars dropped at the left edge until one no longer fits, worked
+// out on a board of its own so that a test can lay out the table around it before the game.
+std::int32_t FinalScoreOfBarGame() {
+    Board board;
+    board.Reset();
+    for (int i = 0; i < MaxDrops && !board.IsGameOver(); ++i) {
+        board.AddElement(Bar());
+        board.Tick(TMainWin::TimerIntervalMs);
+        board.Drop();
+    }
+    EXPECT_TRUE(board.IsGameOver());
+    return board.GetScore();
+}
+
+// `above` entries 100 points apart over the final score s, then one entry `lowest`.
+Entries Ladder(std::int32_t s, int above, std::int32_t lowest) {
+    Entries entries;
+    for (int i = 0; i < above; ++i) {
+        entries.emplace_back("P" + std::to_string(i + 1), s + 100 * (above - i));
+    }
+    entries.emplace_back("Low", lowest);
+    return entries;
+}
+
+class RecordFlowTest : public testing::Test {
+protected:
+    void SetUp() override { UseFreshStore(); }
+
+    // The window loads the table from what the store holds now.
+    void OpenMainWindow() {
+        window = std::make_unique<TMainWin>();
+        board = window->findChild<TGameTable*>("FBoard");
+        timer = window->findChild<QTimer*>("Timer");
+        lbRecord = window->findChild<QLabel*>("lbRecord");
+        ASSERT_TRUE(board && timer && lbRecord);
+    }
+
+    // Start, then every element dropped with Enter with one timer tick between drops, until the
+    // game is over. The board gets a bar before each tick, so the window's random next element
+    // never comes in and the game ends with FinalScoreOfBarGame().
+    void PlayBarGame() {
+        window->btnStartClick();
+        for (int i = 0; i < MaxDrops && timer->isActive(); ++i) {
+            if (board->NeedElement() && !board->IsGameOver()) {
+                board->AddElement(Bar());
+            }
+            window->TimerTimer();
+            if (timer->isActive()) {
+                std::uint16_t key = vk::Return;
+                window->FormKeyDown(key);
+            }
+        }
+        EXPECT_FALSE(timer->isActive());
+    }
+
+    std::vector<ListRow> RowsViewedFromTheMenu() {
+        std::vector<ListRow> rows;
+        ModalScript script({ModalScript::Expect<THighscoresWin>([&](THighscoresWin& shown) {
+            rows = ListedRows(shown);
+            shown.btnCloseClick();
+        })});
+        window->findChild<QAction*>("Viewhighscores1")->trigger();
+        return rows;
+    }
+
+    // Steps that answer the record branch: the name, then the list, which is kept.
+    static std::vector<ModalScript::Step> RecordSteps(std::vector<ListRow>& listed) {
+        return {
+            ModalScript::Expect<QInputDialog>([](QInputDialog& dialog) {
+                auto* field = dialog.findChild<QLineEdit*>();
+                QTest::keyClicks(field, WinnerName);
+                QTest::keyClick(field, Qt::Key_Return);
+            }),
+            ModalScript::Expect<THighscoresWin>([&listed](THighscoresWin& shown) {
+                listed = ListedRows(shown);
+                shown.btnCloseClick();
+            }),
+        };
+    }
+
+    // A step that reads the message box and presses OK.
+    static ModalScript::Step MessageStep(QString& title, QString& text) {
+        return ModalScript::Expect<QMessageBox>([&title, &text](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+    }
+
+    std::unique_ptr<TMainWin> window;
+    TGameTable* board = nullptr;
+    QTimer* timer = nullptr;
+    QLabel* lbRecord = nullptr;
+};
+
+TEST_F(RecordFlowTest, RecordLabelAndListShowTheStoredTableFromTheStart) {
+    const Entries tables[] = {{}, {{"Ann", 1234567}, {"Bob", 950}}};
+    for (const Entries& stored : tables) {
+        SCOPED_TRACE(stored.size());
+        window.reset();  // it saves its table: before the store is emptied
+        UseFreshStore();
+        StoreScores(stored);
+        OpenMainWindow();
+        EXPECT_EQ(lbRecord->text().toStdString(),
+                  ExpectedScoreText(stored.empty() ? 0 : stored.front().second));
+        EXPECT_EQ(RowsViewedFromTheMenu(), RowsOf(stored));
+    }
+}
+
+struct GameEndCase {
+    const char* title;
+    Entries (*stored)(std::int32_t finalScore);
+    int recordPosition;  // 1-based; 0 for "Game Over"
+};
+
+void PrintTo(const GameEndCase& c, std::ostream* out) {
+    *out << c.title;
+}
+
+const GameEndCase GameEndCases[] = {
+    {"empty table", [](std::int32_t) { return Entries{}; }, 1},
+    {"three entries, lowest equal", [](std::int32_t s) { return Ladder(s, 2, s); }, 0},
+    {"three entries, lowest above", [](std::int32_t s) { return Ladder(s, 2, s + 1); }, 0},
+    {"three entries, lowest below", [](std::int32_t s) { return Ladder(s, 2, s - 1); }, 3},
+    {"full table, lowest equal", [](std::int32_t s) { return Ladder(s, 9, s); }, 0},
+    {"full table, lowest below", [](std::int32_t s) { return Ladder(s, 9, s - 1); }, 10},
+    {"lowest stored score negative", [](std::int32_t s) { return Ladder(s, 1, -5); }, 2},
+};
+
+class GameEndTest : public RecordFlowTest, public testing::WithParamInterface<GameEndCase> {};
+
+TEST_P(GameEndTest, ScoreAboveTheLowestTakesANameOtherwiseGameOverIsShown) {
+    const std::int32_t finalScore = FinalScoreOfBarGame();
+    ASSERT_GT(finalScore, 0);
+    const Entries stored = GetParam().stored(finalScore);
+    const int position = GetParam().recordPosition;
+    StoreScores(stored);
+    OpenMainWindow();
+
+    std::vector<ListRow> listedAtRecord;
+    QString title;
+    QString text;
+    {
+        ModalScript script(position > 0 ? RecordSteps(listedAtRecord)
+                                        : std::vector{MessageStep(title, text)});
+        PlayBarGame();
+    }
+    ASSERT_EQ(board->GetScore(), finalScore);
+    EXPECT_TRUE(window->findChild<QPushButton*>("btnStart")->isEnabled());
+
+    Entries expected = stored;
+    if (position > 0) {
+        expected.insert(expected.begin() + (position - 1), {WinnerName, finalScore});
+        expected.resize(std::min<std::size_t>(expected.size(), ScoreTable::maxEntries));
+        EXPECT_EQ(listedAtRecord, RowsOf(expected));
+    } else {
+        EXPECT_EQ(title, "Tesmo");
+        EXPECT_EQ(text, "Game Over");
+    }
+    EXPECT_EQ(lbRecord->text().toStdString(), ExpectedScoreText(expected.front().second));
+    EXPECT_EQ(RowsViewedFromTheMenu(), RowsOf(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GameEndTest, testing::ValuesIn(GameEndCases),
+                         [](const testing::TestParamInfo<GameEndCase>& info) {
+                             std::string name = info.param.title;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
+                                 '_');
+                             return name;
+                         });
+
+TEST_F(RecordFlowTest, ScoreOfZeroOnAnEmptyTableIsNoRecord) {
+    OpenMainWindow();
+    window->btnStartClick();
+    QString title;
+    QString text;
+    {
+        ModalScript script({MessageStep(title, text)});
+        window->GameOver();
+    }
+    EXPECT_EQ(text, "Game Over");
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(lbRecord->text(), "0");
+    EXPECT_TRUE(RowsViewedFromTheMenu().empty());
+}
+
+}  // namespace

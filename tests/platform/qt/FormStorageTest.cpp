@@ -1,0 +1,216 @@
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/qt/FormStorage.h"
+#include "platform/registry/Registry.h"
+#include "tests/support/PointPrinter.h"
+#include "tests/support/ApplicationEnvironment.h"
+#include "tests/support/TestDirs.h"
+
+namespace {
+
+const auto* const environment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<QApplication>);
+
+constexpr const char* ProbeClass = "TProbeWin";
+constexpr const char* ProbeKey = "Software\\Quenlar\\Tesmo\\Forms\\TProbeWin";
+const QPoint OwnPosition(300, 200);
+const QPoint StoredPosition(120, 80);
+
+constexpr std::uint32_t ShowNormal = 1;
+constexpr std::uint32_t ShowMinimized = 2;
+constexpr std::uint32_t ShowMaximized = 3;
+
+// A top-level window with its placement store, put at its own position before it is shown as
+// the game's windows are. The store goes first, while the window still exists.
+struct ProbeWindow {
+    explicit ProbeWindow(bool resizable = false) : storage(widget, ProbeClass) {
+        if (resizable) {
+            widget.resize(200, 100);
+        } else {
+            widget.setFixedSize(200, 100);
+        }
+        widget.move(OwnPosition);
+    }
+
+    void Show() {
+        widget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    }
+
+    QWidget widget;
+    FormStorage storage;
+};
+
+void StorePlacement(QPoint position, std::int32_t pixelsPerInch,
+                    std::uint32_t showCmd = ShowNormal) {
+    Registry store;
+    ASSERT_EQ(store.OpenKey(ProbeKey, true), OpenResult::Opened);
+    store.WriteDword("Left", static_cast<std::uint32_t>(position.x()));
+    store.WriteDword("Top", static_cast<std::uint32_t>(position.y()));
+    store.WriteDword("ShowCmd", showCmd);
+    store.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(pixelsPerInch));
+    ASSERT_TRUE(store.CloseKey());
+}
+
+std::string DwordLine(const char* name, std::uint32_t value) {
+    char line[64];
+    std::snprintf(line, sizeof line, "\"%s\"=dword:%08x", name, value);
+    return line;
+}
+
+// The logical DPI the probe windows have on this screen.
+std::int32_t ScreenDpi() {
+    return QWidget().logicalDpiY();
+}
+
+QRect AllScreens() {
+    QRect all;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        all = all.united(screen->availableGeometry());
+    }
+    return all;
+}
+
+class FormStorageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        UseFreshStore();
+        ASSERT_FALSE(QGuiApplication::screens().isEmpty());
+    }
+};
+
+TEST_F(FormStorageTest, PlacementOfAClosedWindowComesBackInTheNextOne) {
+    {
+        ProbeWindow first;
+        first.widget.move(StoredPosition);
+        first.Show();
+        first.widget.close();
+    }
+    const std::string file = ReadTextFile(Registry::DefaultPath());
+    EXPECT_NE(file.find("[HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Forms\\TProbeWin]"),
+              std::string::npos)
+        << file;
+    for (const std::string& line :
+         {DwordLine("Left", 120), DwordLine("Top", 80), DwordLine("ShowCmd", ShowNormal),
+          DwordLine("PixelsPerInch", static_cast<std::uint32_t>(ScreenDpi()))}) {
+        EXPECT_NE(file.find(line), std::string::npos) << line << " in\n" << file;
+    }
+
+    ProbeWindow second;
+    second.Show();
+    EXPECT_EQ(second.widget.pos(), StoredPosition);
+}
+
+TEST_F(FormStorageTest, PlacementIsSavedWhenTheStorageGoesWhileTheWindowIsShown) {
+    {
+        ProbeWindow first;
+        first.Show();
+        first.widget.move(StoredPosition);
+    }
+    ProbeWindow second;
+    second.Show();
+    EXPECT_EQ(second.widget.pos(), StoredPosition);
+}
+
+TEST_F(FormStorageTest, StoredPositionOnSomeScreenAtTheSameDpiIsApplied) {
+    struct Case {
+        const char* title;
+        QPoint position;
+    };
+    const Case cases[] = {
+        {"inside", StoredPosition},
+        {"partly off the right edge", QPoint(AllScreens().right() - 50, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        UseFreshStore();
+        StorePlacement(c.position, ScreenDpi());
+        ProbeWindow window;
+        window.Show();
+        EXPECT_EQ(window.widget.pos(), c.position);
+    }
+}
+
+TEST_F(FormStorageTest, StoredPositionAtAnotherDpiOrOffEveryScreenIsIgnored) {
+    struct Case {
+        const char* title;
+        QPoint position;
+        std::int32_t dpiChange;
+    };
+    const QRect all = AllScreens();
+    const Case cases[] = {
+        {"one more pixel per inch", StoredPosition, 1},
+        {"twice the pixels per inch", StoredPosition, ScreenDpi()},
+        {"right of every screen", QPoint(all.right() + 100, 10), 0},
+        {"below every screen", QPoint(10, all.bottom() + 100), 0},
+        {"above and left of every screen", QPoint(all.left() - 5000, all.top() - 5000), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        UseFreshStore();
+        StorePlacement(c.position, ScreenDpi() + c.dpiChange);
+        ProbeWindow window;
+        window.Show();
+        EXPECT_EQ(window.widget.pos(), OwnPosition);
+    }
+}
+
+TEST_F(FormStorageTest, PlacementIsRestoredOnTheFirstShowingOnly) {
+    StorePlacement(StoredPosition, ScreenDpi());
+    ProbeWindow window;
+    window.Show();
+    ASSERT_EQ(window.widget.pos(), StoredPosition);
+    window.widget.hide();
+    window.widget.move(OwnPosition);
+    window.Show();
+    EXPECT_EQ(window.widget.pos(), OwnPosition);
+}
+
+TEST_F(FormStorageTest, MaximisedStateComesBackButNotMinimised) {
+    struct Case {
+        const char* title;
+        std::uint32_t showCmd;
+        bool resizable;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"normal", ShowNormal, true, false},
+        {"minimised", ShowMinimized, true, false},
+        {"maximised", ShowMaximized, true, true},
+        {"maximised, fixed size", ShowMaximized, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        UseFreshStore();
+        StorePlacement(StoredPosition, ScreenDpi(), c.showCmd);
+        ProbeWindow window(c.resizable);
+        window.Show();
+        EXPECT_FALSE(window.widget.isMinimized());
+        EXPECT_EQ(window.widget.isMaximized(), c.maximised);
+    }
+}
+
+TEST_F(FormStorageTest, MaximisedWindowIsStoredWithItsNormalPosition) {
+    {
+        ProbeWindow first(true);
+        first.widget.move(StoredPosition);
+        first.widget.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&first.widget));
+        first.widget.close();
+    }
+    const std::string file = ReadTextFile(Registry::DefaultPath());
+    EXPECT_NE(file.find(DwordLine("ShowCmd", ShowMaximized)), std::string::npos) << file;
+    EXPECT_NE(file.find(DwordLine("Left", 120)), std::string::npos) << file;
+    EXPECT_NE(file.find(DwordLine("Top", 80)), std::string::npos) << file;
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "tests/support/ModalScript.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+constexpr int PollIntervalMs = 10;
+// How long a step may leave its window open before the script gives up on it.
+constexpr int StuckPolls = 500;
+
+}  // namespace
+
+ModalScript::ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+    poll_.setInterval(PollIntervalMs);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start();
+}
+
+ModalScript::~ModalScript() {
+    if (next_ < steps_.size()) {
+        ADD_FAILURE() << steps_.size() - next_ << " of " << steps_.size()
+                      << " expected modal windows never came up";
+    }
+}
+
+std::string ModalScript::Describe(const QWidget& modal) {
+    return std::string(modal.metaObject()->className()) + " titled \"" +
+           modal.windowTitle().toStdString() + "\"";
+}
+
+void ModalScript::Dismiss(QWidget& modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(&modal)) {
+        dialog->reject();
+    } else {
+        modal.close();
+    }
+}
+
+void ModalScript::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        return;
+    }
+    if (modal == answered_) {
+        if (++pollsSinceAnswer_ == StuckPolls) {
+            ADD_FAILURE() << "the step left " << Describe(*modal) << " open";
+            Dismiss(*modal);
+        }
+        return;
+    }
+    answered_ = modal;
+    pollsSinceAnswer_ = 0;
+    if (next_ == steps_.size()) {
+        ADD_FAILURE() << "unexpected modal " << Describe(*modal);
+        Dismiss(*modal);
+        return;
+    }
+    steps_[next_++](*modal);
+}
+
+void PressKey(QWidget& window, Qt::Key key) {
+    QWidget* focused = window.focusWidget();
+    QTest::keyClick(focused ? focused : &window, key);
+}
