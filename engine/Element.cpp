@@ -2,11 +2,7 @@
 
 #include <cassert>
 
-namespace {
-
-constexpr std::int32_t BoardColumns = 13;
-
-}  // namespace
+#include "engine/Board.h"
 
 Element::Element(std::int32_t kind, std::int32_t rotation) : rotation(rotation), kind(kind) {
     assert(kind >= 0 && kind < ElementKinds);
@@ -93,7 +89,7 @@ void Element::Rotate(std::int32_t step) {
         column = GetLeftLimit();
         return;
     }
-    if (column + cols > BoardColumns) {
-        column = BoardColumns - cols;
+    if (column + cols > Board::Columns) {
+        column = Board::Columns - cols;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The update descriptor: a short UTF-8 text of "key: value" lines naming the newest version of a
-// product and the page where it can be had. Its format is described in kestrup/README.md.
+// product and the page where it can be had. The README describes its format under "The update
+// check".
 
 #include <QByteArrayView>
 #include <QString>
