@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <cstdint>
 #include <memory>
@@ -215,6 +216,29 @@ INSTANTIATE_TEST_SUITE_P(Tables, GameEndTest, testing::ValuesIn(GameEndCases),
                                  '_');
                              return name;
                          });
+
+// The list window is not shown yet when the name is asked for: the dialog must not be placed
+// by it, near the screen's corner.
+TEST_F(RecordFlowTest, NameDialogIsCentredOverTheMainWindow) {
+    OpenMainWindow();
+    window->move(350, 250);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QPoint offCentre(1000, 1000);
+    std::vector<ListRow> listed;
+    {
+        std::vector<ModalScript::Step> steps = RecordSteps(listed);
+        steps.front() = ModalScript::Expect<QInputDialog>([&](QInputDialog& dialog) {
+            offCentre = dialog.frameGeometry().center() - window->frameGeometry().center();
+            dialog.reject();
+        });
+        ModalScript script(std::move(steps));
+        PlayBarGame();
+    }
+    EXPECT_LE(std::abs(offCentre.x()), 1) << "off by " << offCentre.x();
+    EXPECT_LE(std::abs(offCentre.y()), 1) << "off by " << offCentre.y();
+}
 
 TEST_F(RecordFlowTest, ScoreOfZeroOnAnEmptyTableIsNoRecord) {
     OpenMainWindow();
