@@ -5,51 +5,22 @@ is closed, and Game > Exit stores the entry. The next run shows that score in th
 import os
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (PREVIEW_AREA, RECORD_AREA, SCORE_AREA, SCORE_KEY,  # noqa: E402
-                       START_BUTTON, E2eError, Tesmo, is_saturated, read_store, run_scenario,
-                       wait_for)
+from tesmo_e2e import (RECORD_AREA, SCORE_AREA, SCORE_KEY, E2eError, Tesmo,  # noqa: E402
+                       read_store, run_scenario, wait_for)
 
 NAME = "Ada Lovelace"
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
-GAME_TIMEOUT = 30
-DROP_TIMEOUT = 3
-# An element handed over when the pile reaches the top settles at once and ends the game: a key
-# pressed after this pause can no longer reach the name dialog that then opens.
-SETTLE_PAUSE = 0.4
-
-
-def play_until_game_over(tesmo):
-    """Drops elements with Enter until the name dialog opens; returns its window id."""
-    deadline = time.monotonic() + GAME_TIMEOUT
-    score = tesmo.screenshot().region(SCORE_AREA)
-    while time.monotonic() < deadline:
-        tesmo.key("Return")
-        # The tick after a drop either ends the game or shows the new score.
-        try:
-            wait_for(lambda: (tesmo.find_window(NAME_DIALOG)
-                              or tesmo.screenshot().region(SCORE_AREA) != score),
-                     DROP_TIMEOUT, "the drop to settle")
-        except E2eError:
-            continue  # no element was falling yet
-        time.sleep(SETTLE_PAUSE)
-        if dialog := tesmo.find_window(NAME_DIALOG):
-            return dialog
-        score = tesmo.screenshot().region(SCORE_AREA)
-    raise E2eError(f"no {NAME_DIALOG!r} dialog after {GAME_TIMEOUT} s of dropping elements")
 
 
 def first_game(tesmo, record_before):
     """Plays the record game and returns the Record display's pixels once they have changed
     from record_before after the list of high scores was closed."""
-    tesmo.click_in(START_BUTTON)
-    wait_for(lambda: tesmo.screenshot().find(PREVIEW_AREA, is_saturated), 5,
-             "an element in the preview")
-    dialog = play_until_game_over(tesmo)
+    tesmo.start_game()
+    dialog = tesmo.play_until_game_over(lambda: tesmo.find_window(NAME_DIALOG))
     tesmo.type_text(NAME, dialog)
     tesmo.key("Return", window=dialog)
 
