@@ -44,7 +44,8 @@ TAboutWin::TAboutWin(QWidget* owner)
     connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // A dialog without a parent is centred on the screen when shown, unless the form storage
-    // has moved it to a stored placement by then.
+    // has moved it to a stored placement.
+    FormStorage1.Restore();
 }
 
 TAboutWin::~TAboutWin() = default;

@@ -40,6 +40,7 @@ struct ProbeWindow {
             widget.setFixedSize(200, 100);
         }
         widget.move(OwnPosition);
+        storage.Restore();
     }
 
     void Show() {
