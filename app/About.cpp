@@ -87,9 +87,9 @@ bool TAboutWin::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::MouseButtonRelease:
             if (mouse->button() == Qt::LeftButton) {
-                const bool clicked = FPressedLink == watched &&
-                                     static_cast<QWidget*>(watched)->rect().contains(
-                                         mouse->position().toPoint());
+                const bool clicked =
+                    FPressedLink == watched &&
+                    static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
                 FPressedLink = nullptr;
                 if (clicked) {
                     OpenLink(watched);

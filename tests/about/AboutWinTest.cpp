@@ -111,8 +111,7 @@ TEST_F(AboutWinTest, LinkOpensItsPageOncePerClickReleasedOverIt) {
              QTest::mouseRelease(&link, Qt::LeftButton, {}, QPoint(-5, -5));
          },
          0},
-        {"right button", [](QLabel& link) { QTest::mouseClick(&link, Qt::RightButton); },
-         0},
+        {"right button", [](QLabel& link) { QTest::mouseClick(&link, Qt::RightButton); }, 0},
     };
     TAboutWin about;
     about.show();
