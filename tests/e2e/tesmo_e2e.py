@@ -402,6 +402,11 @@ class Tesmo:
         geometry = self._geometry(window or self.window)
         return geometry["X"], geometry["Y"]
 
+    def centre(self, window=None):
+        """(x, y) of the middle of a window (the main window by default) on the screen."""
+        geometry = self._geometry(window or self.window)
+        return (geometry["X"] + geometry["WIDTH"] // 2, geometry["Y"] + geometry["HEIGHT"] // 2)
+
     def frame_position(self, window=None):
         """(x, y) of the top-left corner of a window's frame (the main window's by default):
         its client area's place on the screen less the frame's left and top extents."""

@@ -1,6 +1,8 @@
 """A first game with an empty store sets a record: dropping every element at once stacks them at
 the left edge until the game is over, the player gives a name, the list of high scores shows and
-is closed, and Game > Exit stores the entry. The next run shows that score in the Record display."""
+is closed, and Game > Exit stores the entry. The name dialog stands over the middle of the main
+window, and the list opens at its designed place. The next run shows that score in the Record
+display."""
 
 import os
 import sys
@@ -14,6 +16,8 @@ from tesmo_e2e import (RECORD_AREA, SCORE_AREA, SCORE_KEY, E2eError, Tesmo,  # n
 NAME = "Ada Lovelace"
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
+LIST_POSITION = (203, 160)
+GUESSED_FRAME = (10, 40)
 
 
 def first_game(tesmo, record_before):
@@ -21,12 +25,19 @@ def first_game(tesmo, record_before):
     from record_before after the list of high scores was closed."""
     tesmo.start_game()
     dialog = tesmo.play_until_game_over(lambda: tesmo.find_window(NAME_DIALOG))
+    # Without a window manager there are no frames, and Qt allows for the frame it guesses.
+    off_centre = [a - b for a, b in zip(tesmo.centre(dialog), tesmo.centre())]
+    if not all(abs(d) <= guess for d, guess in zip(off_centre, GUESSED_FRAME)):
+        raise E2eError(f"the name dialog stands {off_centre} off the main window's middle")
     tesmo.type_text(NAME, dialog)
     tesmo.key("Return", window=dialog)
 
     listing = tesmo.wait_window(LIST_WINDOW)
     if tesmo.find_window(NAME_DIALOG):
         raise E2eError("the name dialog is still open beside the list of high scores")
+    if tesmo.position(listing) != LIST_POSITION:
+        raise E2eError(f"with no placement stored the list opens at {tesmo.position(listing)}, "
+                       f"not at {LIST_POSITION}")
     tesmo.key("Escape", window=listing)
     wait_for(lambda: not tesmo.find_window(LIST_WINDOW), 5, "the list of high scores to close")
 
