@@ -77,25 +77,29 @@ void TAboutWin::keyPressEvent(QKeyEvent* event) {
 bool TAboutWin::eventFilter(QObject* watched, QEvent* event) {
     // A link is clicked when the left button goes down on it and comes up over it. The second
     // press of a double-click, which comes with a double-click event, arms nothing.
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
     switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
             FPressedLink = mouse->button() == Qt::LeftButton ? watched : nullptr;
             break;
+        }
         case QEvent::MouseButtonDblClick:
             FPressedLink = nullptr;
             break;
-        case QEvent::MouseButtonRelease:
-            if (mouse->button() == Qt::LeftButton) {
-                const bool clicked =
-                    FPressedLink == watched &&
-                    static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
-                FPressedLink = nullptr;
-                if (clicked) {
-                    OpenLink(watched);
-                }
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) {
+                break;
+            }
+            const bool clicked =
+                FPressedLink == watched &&
+                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+            FPressedLink = nullptr;
+            if (clicked) {
+                OpenLink(watched);
             }
             break;
+        }
         default:
             break;
     }
