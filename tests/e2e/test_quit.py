@@ -141,10 +141,15 @@ CASES = {
                        [one_record(NAME), placement_of("THighscoresWin")]),
     "game_over_box": (FULL_TABLE, game_over_box, signal.SIGTERM, None,
                       [stored_scores(FULL_TABLE)]),
-    "about_window": (ONE_ENTRY, about_window, signal.SIGINT, None,
+    "about_window": (ONE_ENTRY, about_window, signal.SIGTERM, None,
                      [stored_scores(ONE_ENTRY), placement_of("TAboutWin")]),
-    "update_busy": (ONE_ENTRY, update_busy, signal.SIGHUP, "silent",
+    "update_busy": (ONE_ENTRY, update_busy, signal.SIGTERM, "silent",
                     [stored_scores(ONE_ENTRY)]),
+    # Ctrl+C in a terminal and a closed terminal do the same.
+    "about_window_sigint": (ONE_ENTRY, about_window, signal.SIGINT, None,
+                            [stored_scores(ONE_ENTRY), placement_of("TAboutWin")]),
+    "update_busy_sighup": (ONE_ENTRY, update_busy, signal.SIGHUP, "silent",
+                           [stored_scores(ONE_ENTRY)]),
     "update_result": (ONE_ENTRY, update_result, signal.SIGTERM, "refusing",
                       [stored_scores(ONE_ENTRY)]),
     # Killed outright, nothing runs at the end: the entry was stored when its name was given.
