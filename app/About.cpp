@@ -1,5 +1,6 @@
 #include "app/About.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QShowEvent>
@@ -43,7 +44,8 @@ TAboutWin::TAboutWin(QWidget* owner)
     connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // A dialog without a parent is centred on the screen when shown, unless the form storage
-    // has moved it to a stored placement by then.
+    // has moved it to a stored placement.
+    FormStorage1.Restore();
 }
 
 TAboutWin::~TAboutWin() = default;
@@ -63,18 +65,55 @@ void TAboutWin::FormShow() {
     ui->Info->adjustSize();
 }
 
+void TAboutWin::keyPressEvent(QKeyEvent* event) {
+    // The window has no close button and no Cancel: Esc leaves it open, only OK or Enter close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TAboutWin::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == ui->Image2) {
-            Image2Click();
-        } else if (watched == ui->WishList) {
-            WishListClick();
-        } else if (watched == ui->Homepage) {
-            HomepageClick();
+    // A link is clicked when the left button goes down on it and comes up over it. The second
+    // press of a double-click, which comes with a double-click event, arms nothing.
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            FPressedLink = mouse->button() == Qt::LeftButton ? watched : nullptr;
+            break;
         }
+        case QEvent::MouseButtonDblClick:
+            FPressedLink = nullptr;
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) {
+                break;
+            }
+            const bool clicked =
+                FPressedLink == watched &&
+                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+            FPressedLink = nullptr;
+            if (clicked) {
+                OpenLink(watched);
+            }
+            break;
+        }
+        default:
+            break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TAboutWin::OpenLink(const QObject* link) {
+    if (link == ui->Image2) {
+        Image2Click();
+    } else if (link == ui->WishList) {
+        WishListClick();
+    } else if (link == ui->Homepage) {
+        HomepageClick();
+    }
 }
 
 void TAboutWin::Image2Click() {

@@ -26,11 +26,15 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormShow();
+    void OpenLink(const QObject* link);
 
     std::unique_ptr<Ui::TAboutWin> ui;
     FormStorage FormStorage1;
+    // The link the left button went down on, until it comes up again.
+    const QObject* FPressedLink = nullptr;
 };

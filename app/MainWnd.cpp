@@ -85,6 +85,7 @@ TMainWin::TMainWin(QWidget* parent)
                     FormDeactivate();
                 }
             });
+    FormStorage1.Restore();
 }
 
 TMainWin::~TMainWin() {

@@ -1,5 +1,6 @@
 #include "scores/HighscoresWnd.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -14,6 +15,8 @@ namespace {
 constexpr int PositionColumnWidth = 40;
 constexpr int UserColumnWidth = 238;
 constexpr int ScoreColumnWidth = 80;
+constexpr int DesignedLeft = 203;
+constexpr int DesignedTop = 160;
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
     auto* item = new QTableWidgetItem(text);
@@ -32,6 +35,9 @@ THighscoresWin::THighscoresWin(QWidget* owner, ScoreTable& table)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    // Where the window opens until a placement is stored; a dialog that was never moved would be
+    // centred instead.
+    move(DesignedLeft, DesignedTop);
     QHeaderView* header = ui->List->horizontalHeader();
     header->setSectionsClickable(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -42,6 +48,7 @@ THighscoresWin::THighscoresWin(QWidget* owner, ScoreTable& table)
     // Rows as tight as a report list's, so that most of the ten show at once.
     ui->List->verticalHeader()->setDefaultSectionSize(ui->List->fontMetrics().height() + 4);
     connect(ui->btnClose, &QPushButton::clicked, this, &THighscoresWin::btnCloseClick);
+    FormStorage1.Restore();
 }
 
 THighscoresWin::~THighscoresWin() = default;
@@ -72,7 +79,8 @@ void THighscoresWin::btnCloseClick() {
 void THighscoresWin::NewRecord(std::int32_t score) {
     auto entry = std::make_unique<TScore>(score);
 
-    QInputDialog dialog(this);
+    // Centred over the window the game ended in: this window is not shown yet.
+    QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(tr("Tesmo - Highscore"));
     dialog.setLabelText(tr("Please enter your name"));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -83,6 +91,7 @@ void THighscoresWin::NewRecord(std::int32_t score) {
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     entry->SetName(confirmed ? dialog.textValue().toStdString() : std::string(NoName));
 
-    FTable.Add(std::move(entry));
+    // Stored before the list is shown, so that the record outlives whatever ends the program.
+    FTable.Enter(std::move(entry));
     exec();
 }

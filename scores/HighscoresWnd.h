@@ -25,7 +25,8 @@ public:
     THighscoresWin(QWidget* owner, ScoreTable& table);
     ~THighscoresWin() override;
 
-    // Asks for the player's name, adds the entry to the table and shows the list modally.
+    // Asks for the player's name, enters the entry into the table (which stores it at once) and
+    // shows the list modally.
     void NewRecord(std::int32_t score);
 
 public slots:

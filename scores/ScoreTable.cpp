@@ -47,11 +47,14 @@ ScoreTable::ScoreTable() {
 }
 
 ScoreTable::~ScoreTable() {
-    Save();
+    if (unsaved) {
+        Save();
+    }
 }
 
 void ScoreTable::Load() {
     entries.clear();
+    unsaved = false;
     Registry store;
     if (store.OpenKey(kScoreKey, false) != OpenResult::Opened) {
         return;
@@ -92,7 +95,8 @@ void ScoreTable::Save() {
             return;
         }
     }
-    store.CloseKey();
+    // A commit that failed left the store as it was: the list still waits to be written.
+    unsaved = !store.CloseKey();
 }
 
 std::int32_t ScoreTable::GetCount() const {
@@ -119,4 +123,11 @@ void ScoreTable::Add(std::unique_ptr<TScore> entry) {
     if (entries.size() > maxEntries) {
         entries.resize(maxEntries);
     }
+    unsaved = true;
+}
+
+void ScoreTable::Enter(std::unique_ptr<TScore> entry) {
+    Load();
+    Add(std::move(entry));
+    Save();
 }

@@ -8,8 +8,10 @@
 
 // The list of best results, kept in the user's store under Software\Quenlar\Tesmo\Score:
 // "Count" (REG_DWORD), then "Name<i>" (REG_SZ) and "Score<i>" (REG_DWORD) for i from 0.
-// Loaded when constructed, saved when destroyed, never in between. A loaded list keeps the stored
-// order and length until the first Add sorts it (highest first) and cuts it to ten.
+// Loaded when constructed. A loaded list keeps the stored order and length until the first Add
+// sorts it (highest first) and cuts it to ten. Destroying the table saves it only when it holds
+// something not yet written, so that a copy of the game that took no new entry never writes its
+// old list over the entries of another copy.
 class ScoreTable {
 public:
     static constexpr std::size_t maxEntries = 10;
@@ -32,7 +34,12 @@ public:
     std::int32_t GetBest() const;
     std::int32_t GetLowest() const;
     void Add(std::unique_ptr<TScore> entry);
+    // A new result as the player enters it: the list is read again from the store, so that the
+    // entries another running copy has written since are kept, the entry is added and the list is
+    // written at once.
+    void Enter(std::unique_ptr<TScore> entry);
 
 private:
     std::vector<std::unique_ptr<TScore>> entries;
+    bool unsaved = false;
 };

@@ -59,10 +59,11 @@ std::string FormStorage::KeyPath() const {
 
 bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
-        if (event->type() == QEvent::Show && !restored_) {
-            Restore();
-        } else if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
             Save();
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   IsNormal()) {
+            frameOffset_ = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
         }
     }
     return false;
@@ -75,9 +76,10 @@ void FormStorage::Save() const {
     } else if (window_.isMaximized()) {
         showCmd = ShowMaximized;
     }
-    const QPoint position = window_.isMaximized() || window_.isMinimized()
-                                ? window_.normalGeometry().topLeft()
-                                : window_.pos();
+    // The normal window's frame, where Restore() puts it back: normalGeometry() is the client
+    // area's, and the frame of a minimised or maximised window is not the normal one.
+    const QPoint position =
+        IsNormal() ? window_.pos() : window_.normalGeometry().topLeft() - frameOffset_;
     Registry registry;
     if (registry.OpenKey(KeyPath(), true) != OpenResult::Opened) {
         return;
@@ -89,8 +91,12 @@ void FormStorage::Save() const {
     registry.CloseKey();
 }
 
+bool FormStorage::IsNormal() const {
+    return !(window_.windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void FormStorage::Restore() {
-    restored_ = true;
     Registry registry;
     if (registry.OpenKey(KeyPath(), false) != OpenResult::Opened) {
         return;

@@ -9,9 +9,9 @@
 class QWidget;
 
 // A window's placement kept in the user's store under Software\Quenlar\Tesmo\Forms\<window
-// class>: "Left", "Top", "ShowCmd" and the "PixelsPerInch" it was saved at. Restored when the
-// window is first shown, only at the same logical DPI and only where a screen still shows it;
-// saved whenever the window is hidden (closed) and when the storage goes while it is shown.
+// class>: "Left", "Top" (the top-left corner of the normal window's frame), "ShowCmd" and the
+// "PixelsPerInch" it was saved at. Saved whenever the window is hidden (closed) and when the
+// storage goes while it is shown.
 class FormStorage : public QObject {
 public:
     static constexpr const char* FormsKey = "Software\\Quenlar\\Tesmo\\Forms";
@@ -23,6 +23,11 @@ public:
     FormStorage& operator=(const FormStorage&) = delete;
 
     void Save() const;
+    // Moves the window to the stored place, only at the same logical DPI and only where a screen
+    // still shows it. Called once the window has its own position and size and before it is
+    // first shown: a window system places a window's frame only where it is asked to before
+    // the window first maps; a move after that, before the frame is known, places the client
+    // area instead.
     void Restore();
 
 protected:
@@ -30,8 +35,10 @@ protected:
 
 private:
     std::string KeyPath() const;
+    bool IsNormal() const;
 
     QWidget& window_;
     const QString windowClass_;
-    bool restored_ = false;
+    // Client-area origin less frame origin of the window, as last seen in its normal state.
+    QPoint frameOffset_;
 };

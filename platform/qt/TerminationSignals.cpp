@@ -3,53 +3,124 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
 
 namespace {
 
-// The handler only writes a byte into this pair; the event loop reads it and closes the window.
-int signalPipe[2] = {-1, -1};
+// The handler only writes a byte into this end; the event loop reads the other end.
+std::atomic<int> signalWriteEnd{-1};
 
 void OnSignal(int) {
     const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    const int fd = signalWriteEnd.load();
+    if (fd >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+    }
     errno = savedErrno;
 }
 
+// A dialog closed by reject() ends its modal loop the way Esc or Cancel would.
+void CloseWindow(QWidget& window) {
+    if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+        dialog->reject();
+    } else {
+        window.close();
+    }
+}
+
+class WindowCloser : public QObject {
+public:
+    explicit WindowCloser(QWidget& mainWindow) : QObject(&mainWindow), mainWindow_(&mainWindow) {}
+
+    ~WindowCloser() override {
+        if (readEnd_ >= 0) {
+            signalWriteEnd.store(-1);
+            ::close(writeEnd_);
+            ::close(readEnd_);
+        }
+    }
+
+    WindowCloser(const WindowCloser&) = delete;
+    WindowCloser& operator=(const WindowCloser&) = delete;
+
+    void ListenToSignals() {
+        int pair[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair) != 0) {
+            return;
+        }
+        readEnd_ = pair[0];
+        writeEnd_ = pair[1];
+        signalWriteEnd.store(writeEnd_);
+        auto* notifier = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this] {
+            char bytes[16];
+            while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+            }
+            CloseEverything();
+        });
+
+        struct sigaction action = {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+
+    void CloseEverything() {
+        if (!closing_) {
+            closing_ = true;
+            qApp->installEventFilter(this);
+        }
+        // Hiding a dialog only asks its modal loop to end; the loops end one after the other,
+        // innermost first, as the calls that opened them return.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != mainWindow_ && window->isVisible()) {
+                CloseWindow(*window);
+            }
+        }
+        if (mainWindow_) {
+            mainWindow_->close();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && window != mainWindow_) {
+                // A dialog is shown before its modal loop starts; closed now, it would leave that
+                // loop waiting for ever.
+                QMetaObject::invokeMethod(
+                    window, [window] { CloseWindow(*window); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> mainWindow_;
+    bool closing_ = false;
+    int readEnd_ = -1;
+    int writeEnd_ = -1;
+};
+
 }  // namespace
 
-void CloseOnTermination(QWidget& window) {
-    QPointer<QWidget> target(&window);
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window, [target] {
-        if (target) {
-            target->close();
-        }
-    });
-
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [target] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
-        if (target) {
-            target->close();
-        }
-    });
-
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        ::sigaction(signal, &action, nullptr);
-    }
+void CloseOnTermination(QWidget& mainWindow) {
+    auto* closer = new WindowCloser(mainWindow);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, closer,
+                     [closer] { closer->CloseEverything(); });
+    closer->ListenToSignals();
 }

@@ -1,8 +1,10 @@
 #include <cstdlib>
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -60,6 +62,67 @@ TEST_F(AboutWinTest, EnterOrOkClosesWithTheResultOk) {
         TAboutWin about;
         ModalScript script({ModalScript::Expect<TAboutWin>(c.leave)});
         EXPECT_EQ(about.exec(), QDialog::Accepted);
+    }
+}
+
+// Without a close button or Cancel, Esc leaves the window open; only OK or Enter close it.
+TEST_F(AboutWinTest, EscLeavesTheWindowOpen) {
+    TAboutWin about;
+    bool openAfterEsc = false;
+    ModalScript script({ModalScript::Expect<TAboutWin>([&openAfterEsc](TAboutWin& shown) {
+        PressKey(shown, Qt::Key_Escape);
+        openAfterEsc = shown.isVisible();
+        PressKey(shown, Qt::Key_Return);
+    })});
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    EXPECT_TRUE(openAfterEsc);
+}
+
+// A page opens once per click, when the button comes up over the link it went down on.
+TEST_F(AboutWinTest, LinkOpensItsPageOncePerClickReleasedOverIt) {
+    struct Case {
+        const char* title;
+        void (*mouse)(QLabel& link);
+        std::size_t pages;
+    };
+    const Case cases[] = {
+        {"click", [](QLabel& link) { QTest::mouseClick(&link, Qt::LeftButton); }, 1},
+        {"double-click",
+         [](QLabel& link) {
+             QTest::mouseClick(&link, Qt::LeftButton);
+             QTest::mouseDClick(&link, Qt::LeftButton);
+         },
+         1},
+        // What X11 brings for a double-click: the second press comes as a press too.
+        {"double-click with a second press",
+         [](QLabel& link) {
+             QTest::mouseClick(&link, Qt::LeftButton);
+             QTest::mousePress(&link, Qt::LeftButton);
+             QMouseEvent doubleClick(QEvent::MouseButtonDblClick, link.rect().center(),
+                                     link.mapToGlobal(link.rect().center()), Qt::LeftButton,
+                                     Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&link, &doubleClick);
+             QTest::mouseRelease(&link, Qt::LeftButton);
+         },
+         1},
+        {"released outside the link",
+         [](QLabel& link) {
+             QTest::mousePress(&link, Qt::LeftButton, {}, link.rect().center());
+             QTest::mouseRelease(&link, Qt::LeftButton, {}, QPoint(-5, -5));
+         },
+         0},
+        {"right button", [](QLabel& link) { QTest::mouseClick(&link, Qt::RightButton); }, 0},
+    };
+    TAboutWin about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    auto* link = about.findChild<QLabel*>("Homepage");
+    ASSERT_NE(link, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        OpenedPages opened;
+        c.mouse(*link);
+        EXPECT_EQ(opened.urls.size(), c.pages);
     }
 }
 

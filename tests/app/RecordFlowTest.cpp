@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <cstdlib>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,10 +19,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/About.h"
 #include "app/Application.h"
 #include "app/MainWnd.h"
 #include "engine/Board.h"
 #include "engine/GameTable.h"
+#include "platform/qt/TerminationSignals.h"
+#include "platform/registry/Registry.h"
 #include "scores/HighscoresWnd.h"
 #include "tests/support/ApplicationEnvironment.h"
 #include "tests/support/TestDirs.h"
@@ -215,6 +221,80 @@ INSTANTIATE_TEST_SUITE_P(Tables, GameEndTest, testing::ValuesIn(GameEndCases),
                                  '_');
                              return name;
                          });
+
+// The list window is not shown yet when the name is asked for: the dialog must not be placed
+// by it, near the screen's corner.
+TEST_F(RecordFlowTest, NameDialogIsCentredOverTheMainWindow) {
+    OpenMainWindow();
+    window->move(350, 250);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QPoint offCentre(1000, 1000);
+    std::vector<ListRow> listed;
+    {
+        std::vector<ModalScript::Step> steps = RecordSteps(listed);
+        steps.front() = ModalScript::Expect<QInputDialog>([&](QInputDialog& dialog) {
+            offCentre = dialog.frameGeometry().center() - window->frameGeometry().center();
+            dialog.reject();
+        });
+        ModalScript script(std::move(steps));
+        PlayBarGame();
+    }
+    EXPECT_LE(std::abs(offCentre.x()), 1) << "off by " << offCentre.x();
+    EXPECT_LE(std::abs(offCentre.y()), 1) << "off by " << offCentre.y();
+}
+
+// A step that sends the program SIGTERM while a window of class W waits for the player.
+template <class W>
+ModalScript::Step TerminateIn(bool& shown) {
+    return ModalScript::Expect<W>([&shown](W&) {
+        shown = true;
+        std::raise(SIGTERM);
+    });
+}
+
+// SIGTERM while a window of the game waits for the player: the window closes, its modal loop
+// ends, and so does the main window, which stores its placement; the table is left as it was.
+TEST_F(RecordFlowTest, TerminationSignalClosesTheOpenWindowAndTheMainWindow) {
+    struct Case {
+        const char* title;
+        std::function<void()> open;
+        ModalScript::Step (*terminate)(bool& shown);
+    };
+    const Case cases[] = {
+        {"Game Over box", [this] { PlayBarGame(); }, TerminateIn<QMessageBox>},
+        {"list from the menu",
+         [this] { window->findChild<QAction*>("Viewhighscores1")->trigger(); },
+         TerminateIn<THighscoresWin>},
+        {"About window", [this] { window->findChild<QAction*>("About1")->trigger(); },
+         TerminateIn<TAboutWin>},
+    };
+    const std::int32_t finalScore = FinalScoreOfBarGame();
+    const Entries stored = Ladder(finalScore, 9, finalScore + 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        window.reset();
+        UseFreshStore();
+        StoreScores(stored);
+        OpenMainWindow();
+        CloseOnTermination(*window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        bool shown = false;
+        {
+            ModalScript script({c.terminate(shown)});
+            c.open();
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(window->isVisible());
+        Registry store;
+        EXPECT_EQ(store.OpenKey("Software\\Quenlar\\Tesmo\\Forms\\TMainWin", false),
+                  OpenResult::Opened);
+        EXPECT_EQ(StoredEntries(), stored);
+    }
+}
 
 TEST_F(RecordFlowTest, ScoreOfZeroOnAnEmptyTableIsNoRecord) {
     OpenMainWindow();

@@ -3,8 +3,10 @@
 A scenario opens a session with `with Tesmo(executable) as tesmo:`, waits for the main window,
 clicks and types at coordinates of the window's client area (the area under the menu bar, whose
 layout is the game's), reads pixels from screenshots and finally checks how the program ended.
-Each session has its own Xvfb (no window manager) and its own configuration directory, so a
-session never touches the user's store; `config_dir` lets a scenario look at what was stored.
+Each session has its own Xvfb and its own configuration directory, so a session never touches
+the user's store; `config_dir` lets a scenario look at what was stored. Without a window manager
+(the default) a window has no frame and cannot be minimised; `window_manager=True` runs openbox on
+the server, which frames the windows as a desktop does.
 A scenario that spans several runs passes one directory of its own to each of them, and
 `read_store` and `write_store` read and prepare the store file in it.
 Every wait is bounded; the X server and the program are ended on every way out, also when the
@@ -44,6 +46,11 @@ MAIN_PLACEMENT_KEY = PROGRAM_KEY + "\\Forms\\TMainWin"
 STORE_HEADER = "Windows Registry Editor Version 5.00"
 
 TOOL_TIMEOUT = 10
+GAME_TIMEOUT = 30
+DROP_TIMEOUT = 3
+# An element handed over when the pile reaches the top settles at once and ends the game: a key
+# pressed after this pause can no longer reach the window that then opens.
+SETTLE_PAUSE = 0.4
 
 
 class E2eError(AssertionError):
@@ -217,10 +224,15 @@ def write_store(config_dir, keys):
 class Tesmo:
     """One run of the program on its own X server; use it as a context manager."""
 
-    def __init__(self, executable, startup_timeout=15, config_dir=None):
+    def __init__(self, executable, startup_timeout=15, config_dir=None, window_manager=False,
+                 environment=None):
         """config_dir, when given, is kept after the run, so that a later run finds what this
-        one stored; otherwise the run gets an empty directory that goes with it."""
+        one stored; otherwise the run gets an empty directory that goes with it. window_manager
+        frames the windows with openbox. environment holds variables set for the program."""
         self.executable = os.path.abspath(executable)
+        self.environment = environment or {}
+        self.window_manager = window_manager
+        self._wm = None
         self.startup_timeout = startup_timeout
         self.window = None
         self.menu_bar_height = None
@@ -241,6 +253,8 @@ class Tesmo:
         self._tmp = tempfile.mkdtemp(prefix="tesmo-e2e-")
         try:
             self._start_x_server()
+            if self.window_manager:
+                self._start_window_manager()
             self._start_program()
             self._find_window()
         except BaseException:
@@ -296,9 +310,25 @@ class Tesmo:
                    XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
         self._env = env
 
+    def _start_window_manager(self):
+        home = os.path.join(self._tmp, "wm-home")  # openbox keeps its session files there
+        os.makedirs(home)
+        self._wm = subprocess.Popen(["openbox", "--sm-disable"], env={**self._env, "HOME": home},
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+
+        def managing():
+            if self._wm.poll() is not None:
+                raise E2eError(f"openbox ended with status {self._wm.returncode}")
+            found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self._env,
+                                   capture_output=True, timeout=TOOL_TIMEOUT)
+            return b"window id" in found.stdout
+
+        wait_for(managing, TOOL_TIMEOUT, "openbox to manage the screen")
+
     def _start_program(self):
         self._app_log = open(os.path.join(self._tmp, "tesmo.log"), "wb")
-        self._app = subprocess.Popen([self.executable], env=self._env, stdin=subprocess.DEVNULL,
+        self._app = subprocess.Popen([self.executable], env={**self._env, **self.environment}, stdin=subprocess.DEVNULL,
                                      stdout=self._app_log, stderr=subprocess.STDOUT,
                                      preexec_fn=_die_with_parent)
 
@@ -326,23 +356,68 @@ class Tesmo:
     def xdotool(self, *args):
         return _run(["xdotool", *args], self._env).decode()
 
-    def find_window(self, title):
-        """The id of a shown window whose title is exactly title, or None."""
+    def find_window(self, title, other_than=None):
+        """The id of a shown window whose title is exactly title, other than the window
+        other_than, or None."""
         pattern = re.sub(r"([.\[\]()*+?{}|^$\\])", r"\\\1", title)  # xdotool takes an ERE
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{pattern}$"],
                                env=self._env, capture_output=True, timeout=TOOL_TIMEOUT)
-        ids = found.stdout.split()
-        return ids[0].decode() if ids else None
+        ids = [i.decode() for i in found.stdout.split() if i.decode() != other_than]
+        return ids[0] if ids else None
 
-    def wait_window(self, title, timeout=5):
-        """The id of the window titled title, once it shows."""
-        return wait_for(lambda: self.find_window(title), timeout, f"the window {title!r}")
+    def wait_window(self, title, timeout=5, other_than=None):
+        """The id of the window titled title (other than other_than), once it shows."""
+        return wait_for(lambda: self.find_window(title, other_than), timeout,
+                        f"the window {title!r}")
+
+    def start_game(self):
+        """Clicks Start and waits for the first element in the preview."""
+        self.click_in(START_BUTTON)
+        wait_for(lambda: self.screenshot().find(PREVIEW_AREA, is_saturated), 5,
+                 "an element in the preview")
+
+    def play_until_game_over(self, game_over_window):
+        """Drops elements with Enter until game_over_window() gives the window that the end of
+        the game opens; returns it. Dropping every element at once stacks them at the left edge."""
+        deadline = time.monotonic() + GAME_TIMEOUT
+        score = self.screenshot().region(SCORE_AREA)
+        while time.monotonic() < deadline:
+            self.key("Return")
+            # The tick after a drop either ends the game or shows the new score.
+            try:
+                wait_for(lambda: (game_over_window()
+                                  or self.screenshot().region(SCORE_AREA) != score),
+                         DROP_TIMEOUT, "the drop to settle")
+            except E2eError:
+                continue  # no element was falling yet
+            time.sleep(SETTLE_PAUSE)
+            if window := game_over_window():
+                return window
+            score = self.screenshot().region(SCORE_AREA)
+        raise E2eError(f"the game did not end after {GAME_TIMEOUT} s of dropping elements")
 
     def position(self, window=None):
         """(x, y) of a window (the main window by default) on the screen. Without a window
         manager there is no frame: this is where the program placed its window."""
         geometry = self._geometry(window or self.window)
         return geometry["X"], geometry["Y"]
+
+    def centre(self, window=None):
+        """(x, y) of the middle of a window (the main window by default) on the screen."""
+        geometry = self._geometry(window or self.window)
+        return (geometry["X"] + geometry["WIDTH"] // 2, geometry["Y"] + geometry["HEIGHT"] // 2)
+
+    def frame_position(self, window=None):
+        """(x, y) of the top-left corner of a window's frame (the main window's by default):
+        its client area's place on the screen less the frame's left and top extents."""
+        window = window or self.window
+        info = _run(["xwininfo", "-id", window], self._env).decode()
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        extents = _run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], self._env).decode()
+        found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+        left, top = (int(found.group(1)), int(found.group(3))) if found else (0, 0)
+        return x - left, y - top
 
     def _geometry(self, window):
         geometry = {}
@@ -420,7 +495,7 @@ class Tesmo:
                 print(f"tesmo's output:\n{output}", file=sys.stderr)
 
     def _stop(self):
-        for process in (self._app, self._xvfb):
+        for process in (self._app, self._wm, self._xvfb):
             if process is None or process.poll() is not None:
                 continue
             process.terminate()
@@ -445,14 +520,14 @@ def _exit_on_termination_signals():
 
 
 def run_scenario(scenario):
-    """Runs scenario(executable) with the executable named on the command line; prints the
-    outcome and exits 0 when it held, 1 when it did not."""
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} PATH_TO_TESMO", file=sys.stderr)
+    """Runs scenario(executable, *cases) with the executable and any case names given on the
+    command line; prints the outcome and exits 0 when it held, 1 when it did not."""
+    if len(sys.argv) < 2:
+        print(f"usage: {sys.argv[0]} PATH_TO_TESMO [CASE...]", file=sys.stderr)
         sys.exit(2)
     started = time.monotonic()
     try:
-        scenario(sys.argv[1])
+        scenario(sys.argv[1], *sys.argv[2:])
     except E2eError as error:
         print(f"FAILED: {error}", file=sys.stderr)
         sys.exit(1)

@@ -1,61 +1,43 @@
 """A first game with an empty store sets a record: dropping every element at once stacks them at
 the left edge until the game is over, the player gives a name, the list of high scores shows and
-is closed, and Game > Exit stores the entry. The next run shows that score in the Record display."""
+is closed, and Game > Exit stores the entry. The name dialog stands over the middle of the main
+window, and the list opens at its designed place. The next run shows that score in the Record
+display."""
 
 import os
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (PREVIEW_AREA, RECORD_AREA, SCORE_AREA, SCORE_KEY,  # noqa: E402
-                       START_BUTTON, E2eError, Tesmo, is_saturated, read_store, run_scenario,
-                       wait_for)
+from tesmo_e2e import (RECORD_AREA, SCORE_AREA, SCORE_KEY, E2eError, Tesmo,  # noqa: E402
+                       read_store, run_scenario, wait_for)
 
 NAME = "Ada Lovelace"
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
-GAME_TIMEOUT = 30
-DROP_TIMEOUT = 3
-# An element handed over when the pile reaches the top settles at once and ends the game: a key
-# pressed after this pause can no longer reach the name dialog that then opens.
-SETTLE_PAUSE = 0.4
-
-
-def play_until_game_over(tesmo):
-    """Drops elements with Enter until the name dialog opens; returns its window id."""
-    deadline = time.monotonic() + GAME_TIMEOUT
-    score = tesmo.screenshot().region(SCORE_AREA)
-    while time.monotonic() < deadline:
-        tesmo.key("Return")
-        # The tick after a drop either ends the game or shows the new score.
-        try:
-            wait_for(lambda: (tesmo.find_window(NAME_DIALOG)
-                              or tesmo.screenshot().region(SCORE_AREA) != score),
-                     DROP_TIMEOUT, "the drop to settle")
-        except E2eError:
-            continue  # no element was falling yet
-        time.sleep(SETTLE_PAUSE)
-        if dialog := tesmo.find_window(NAME_DIALOG):
-            return dialog
-        score = tesmo.screenshot().region(SCORE_AREA)
-    raise E2eError(f"no {NAME_DIALOG!r} dialog after {GAME_TIMEOUT} s of dropping elements")
+LIST_POSITION = (203, 160)
+GUESSED_FRAME = (10, 40)
 
 
 def first_game(tesmo, record_before):
     """Plays the record game and returns the Record display's pixels once they have changed
     from record_before after the list of high scores was closed."""
-    tesmo.click_in(START_BUTTON)
-    wait_for(lambda: tesmo.screenshot().find(PREVIEW_AREA, is_saturated), 5,
-             "an element in the preview")
-    dialog = play_until_game_over(tesmo)
+    tesmo.start_game()
+    dialog = tesmo.play_until_game_over(lambda: tesmo.find_window(NAME_DIALOG))
+    # Without a window manager there are no frames, and Qt allows for the frame it guesses.
+    off_centre = [a - b for a, b in zip(tesmo.centre(dialog), tesmo.centre())]
+    if not all(abs(d) <= guess for d, guess in zip(off_centre, GUESSED_FRAME)):
+        raise E2eError(f"the name dialog stands {off_centre} off the main window's middle")
     tesmo.type_text(NAME, dialog)
     tesmo.key("Return", window=dialog)
 
     listing = tesmo.wait_window(LIST_WINDOW)
     if tesmo.find_window(NAME_DIALOG):
         raise E2eError("the name dialog is still open beside the list of high scores")
+    if tesmo.position(listing) != LIST_POSITION:
+        raise E2eError(f"with no placement stored the list opens at {tesmo.position(listing)}, "
+                       f"not at {LIST_POSITION}")
     tesmo.key("Escape", window=listing)
     wait_for(lambda: not tesmo.find_window(LIST_WINDOW), 5, "the list of high scores to close")
 

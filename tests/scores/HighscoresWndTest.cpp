@@ -137,6 +137,18 @@ TEST_F(HighscoresWndTest, EscCloseButtonAndCloseBoxEndTheModalLoopAndStoreThePla
     }
 }
 
+TEST_F(HighscoresWndTest, OpensAtItsDesignedPlaceWhileNoPlacementIsStored) {
+    const auto table = TableOf({});
+    THighscoresWin window(nullptr, *table);
+    QPoint shownAt;
+    ModalScript script({ModalScript::Expect<THighscoresWin>([&shownAt](THighscoresWin& shown) {
+        shownAt = shown.pos();
+        shown.btnCloseClick();
+    })});
+    window.exec();
+    EXPECT_EQ(shownAt, QPoint(203, 160));
+}
+
 TEST_F(HighscoresWndTest, WindowHasACloseBoxButNoMinimiseOrMaximise) {
     const auto table = TableOf({});
     THighscoresWin window(nullptr, *table);
@@ -199,22 +211,26 @@ const NameAnswer NameAnswers[] = {
     {"close box", [](QInputDialog& d) { d.close(); }, THighscoresWin::NoName},
 };
 
-TEST_F(HighscoresWndTest, NewRecordNamesTheEntryAfterTheDialogsAnswer) {
+// The entry reaches the store before the list shows, so that it outlives a program killed then.
+TEST_F(HighscoresWndTest, NewRecordNamesTheEntryAfterTheDialogsAnswerAndStoresItAtOnce) {
     for (const NameAnswer& a : NameAnswers) {
         SCOPED_TRACE(a.title);
         UseFreshStore();
         const auto table = TableOf({{"Old", 500}});
         THighscoresWin window(nullptr, *table);
         std::vector<ListRow> rows;
+        Entries storedWhileListed;
         ModalScript script({
             ModalScript::Expect<QInputDialog>(a.answer),
             ModalScript::Expect<THighscoresWin>([&](THighscoresWin& shown) {
                 rows = ListedRows(shown);
+                storedWhileListed = StoredEntries();
                 shown.btnCloseClick();
             }),
         });
         window.NewRecord(700);
         EXPECT_EQ(rows, RowsOf({{a.listedName, 700}, {"Old", 500}}));
+        EXPECT_EQ(storedWhileListed, (Entries{{a.listedName, 700}, {"Old", 500}}));
         ASSERT_EQ(table->GetCount(), 2);
         EXPECT_EQ(table->GetEntry(0).GetName(), a.listedName);
     }
@@ -281,6 +297,28 @@ TEST_F(HighscoresWndTest, NewRecordListsTheEntryAtItsSortedPosition) {
         window.NewRecord(c.score);
         EXPECT_EQ(rows, RowsOf(c.listed));
     }
+}
+
+// A copy of the game running beside this one may have stored entries since the table was read.
+TEST_F(HighscoresWndTest, NewRecordKeepsWhatAnotherCopyStoredMeanwhile) {
+    const auto table = TableOf({{"Old", 500}});
+    StoreScores({{"Other", 900}});
+    THighscoresWin window(nullptr, *table);
+    std::vector<ListRow> rows;
+    ModalScript script({
+        ModalScript::Expect<QInputDialog>([](QInputDialog& d) {
+            QTest::keyClicks(&NameField(d), "New");
+            QTest::keyClick(&NameField(d), Qt::Key_Return);
+        }),
+        ModalScript::Expect<THighscoresWin>([&rows](THighscoresWin& shown) {
+            rows = ListedRows(shown);
+            shown.btnCloseClick();
+        }),
+    });
+    window.NewRecord(700);
+    const Entries all = {{"Other", 900}, {"New", 700}, {"Old", 500}};
+    EXPECT_EQ(rows, RowsOf(all));
+    EXPECT_EQ(StoredEntries(), all);
 }
 
 }  // namespace

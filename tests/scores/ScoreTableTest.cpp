@@ -227,12 +227,48 @@ TEST_F(ScoreTableTest, SavingTwoEntriesLeavesHigherIndicesUntouched) {
     EXPECT_NE(ReadTextFile(file).find(beyond), std::string::npos) << ReadTextFile(file);
 }
 
-TEST_F(ScoreTableTest, EmptyTableSavesCountZeroAndCreatesTheKey) {
-    { const ScoreTable table; }
-    Registry store;
-    ASSERT_EQ(store.OpenKey("Software\\Quenlar\\Tesmo\\Score", false), OpenResult::Opened);
-    EXPECT_EQ(store.ValueNames(), std::vector<std::string>{"Count"});
-    EXPECT_EQ(store.ReadValue("Count"), (RegValue{RegType::Dword, {0, 0, 0, 0}}));
+// A copy of the game that took no new entry must not write its old list over the entries that
+// another copy stored meanwhile.
+TEST_F(ScoreTableTest, TableWithNothingNewWritesNothingWhenDestroyed) {
+    struct Case {
+        const char* title;
+        Entries stored;
+    };
+    const Case cases[] = {{"empty store", {}}, {"one entry", {{"Ann", 500}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (!c.stored.empty()) {
+            WriteStore(std::string(kScoreSection) + CountLine(c.stored.size()) + Pairs(c.stored));
+        }
+        {
+            const ScoreTable table;
+            const Entries other = {{"Other", 900}, {"Ann", 500}};
+            WriteStore(std::string(kScoreSection) + CountLine(other.size()) + Pairs(other));
+        }
+        const ScoreTable table;
+        EXPECT_EQ(EntriesOf(table), (Entries{{"Other", 900}, {"Ann", 500}}));
+        fs::remove(file);
+    }
+}
+
+TEST_F(ScoreTableTest, EnteredEntryIsStoredAtOnceBesideWhatAnotherCopyStored) {
+    WriteStore(std::string(kScoreSection) + CountLine(1) + Pairs({{"Ann", 500}}));
+    const Entries both = {{"First", 700}, {"Second", 600}, {"Ann", 500}};
+    {
+        // Two copies of the game, both started before either took a record.
+        ScoreTable first;
+        ScoreTable second;
+        auto entry = std::make_unique<TScore>(700);
+        entry->SetName("First");
+        first.Enter(std::move(entry));
+        EXPECT_EQ(EntriesOf(ScoreTable()), (Entries{{"First", 700}, {"Ann", 500}}));
+
+        entry = std::make_unique<TScore>(600);
+        entry->SetName("Second");
+        second.Enter(std::move(entry));
+        EXPECT_EQ(EntriesOf(second), both);
+    }  // the first copy's list lacks the second entry: it must not be written again
+    EXPECT_EQ(EntriesOf(ScoreTable()), both);
 }
 
 TEST_F(ScoreTableTest, SavedEntriesLoadBackTheSame) {

@@ -58,3 +58,12 @@ void StoreScores(const Entries& entries) {
         table.Add(std::move(entry));
     }
 }
+
+Entries StoredEntries() {
+    const ScoreTable table;
+    Entries entries;
+    for (std::int32_t i = 0; i < table.GetCount(); ++i) {
+        entries.emplace_back(table.GetEntry(i).GetName(), table.GetEntry(i).GetScore());
+    }
+    return entries;
+}

@@ -24,3 +24,6 @@ std::string ExpectedScoreText(std::int32_t score);
 
 // Adds entries to the stored score table, which sorts them and keeps the best ten.
 void StoreScores(const Entries& entries);
+
+// The entries the store holds now, in stored order.
+Entries StoredEntries();

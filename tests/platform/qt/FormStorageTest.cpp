@@ -39,6 +39,7 @@ struct ProbeWindow {
             widget.setFixedSize(200, 100);
         }
         widget.move(OwnPosition);
+        storage.Restore();
     }
 
     void Show() {
