@@ -88,6 +88,16 @@ const ShapeCase kShapes[] = {
      Outcome::SetAside},
     {"20,000 values in one key",
      [](const fs::path& f) { WriteTextFile(f, GameStore(ManyValues(20000))); }, Outcome::Loads},
+    {"10,000 score entries",
+     [](const fs::path& f) {
+         std::string entries;
+         for (int i = 1; i < 10000; ++i) {
+             const std::string index = std::to_string(i);
+             entries += "\"Name" + index + "\"=\"Player\"\n\"Score" + index + "\"=dword:00000001\n";
+         }
+         WriteTextFile(f, GameStore(entries));
+     },
+     Outcome::Loads},
     {"a file of exactly the size limit",
      [](const fs::path& f) { WriteTextFile(f, GameStoreOfSize(Registry::kMaxFileBytes)); },
      Outcome::Loads},
@@ -171,6 +181,28 @@ namespace {
 
 bool IsLink(const fs::path& path) {
     return fs::is_symlink(fs::symlink_status(path));
+}
+
+// A save that would make the file too large to be read again fails and leaves the file as it
+// was: the next start would otherwise set the whole store aside.
+TEST_F(StoreShapesTest, SaveThatWouldPassTheSizeLimitLeavesTheFile) {
+    const fs::path file = dir / "registry.reg";
+    const std::vector<std::uint8_t> bytes(Registry::kMaxFileBytes / 6, 0x5a);
+    {
+        Registry store(file);
+        ASSERT_EQ(store.OpenKey("Software\\Big", true), OpenResult::Opened);
+        store.WriteValue("First", RegType::Binary, bytes);
+        ASSERT_TRUE(store.CloseKey());
+    }
+    const std::string before = ReadTextFile(file);
+    testing::internal::CaptureStderr();
+    Registry store(file);
+    ASSERT_EQ(store.OpenKey("Software\\Big", true), OpenResult::Opened);
+    store.WriteValue("Second", RegType::Binary, bytes);
+    EXPECT_FALSE(store.CloseKey());
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warning.find("larger than"), std::string::npos) << warning;
+    EXPECT_EQ(ReadTextFile(file), before);
 }
 
 class StoreLinkTest : public testing::Test {
