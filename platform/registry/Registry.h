@@ -58,11 +58,13 @@ enum class OpenResult {
 // format is described in RegFile.h.
 class Registry {
 public:
-    // The store of the current user: $XDG_CONFIG_HOME/Quenlar/registry.reg, else
-    // ~/.config/Quenlar/registry.reg.
+    // Far above any real store, which holds a few kilobytes.
     static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    // Another copy of the program holds the lock for milliseconds.
     static constexpr std::chrono::milliseconds kDefaultLockWait{2000};
 
+    // The store of the current user: $XDG_CONFIG_HOME/Quenlar/registry.reg, else
+    // ~/.config/Quenlar/registry.reg.
     Registry();
     explicit Registry(std::filesystem::path file,
                       std::chrono::milliseconds lockWait = kDefaultLockWait);
