@@ -132,9 +132,7 @@ protected:
         server.RouteInParts(
             "/error.txt",
             {"HTTP/1.1 500 Internal Server Error\r\nContent-", "Length: 4\r\n\r\noops"}, 100);
-        // 64 MiB of text, deflated to a few hundred bytes.
-        server.Route("/compressed.txt",
-                     LoopbackHttpServer::DeflatedResponse(QByteArray(64 << 20, 'x')));
+        server.Route("/compressed.txt", LoopbackHttpServer::DeflateBomb());
         server.RouteSilent("/silent.txt");
         QDesktopServices::setUrlHandler("https", &browser, "Open");
     }

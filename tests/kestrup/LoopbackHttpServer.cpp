@@ -40,6 +40,11 @@ QByteArray LoopbackHttpServer::DeflatedResponse(const QByteArray& body) {
            QByteArray::number(zlibStream.size()) + "\r\nConnection: close\r\n\r\n" + zlibStream;
 }
 
+const QByteArray& LoopbackHttpServer::DeflateBomb() {
+    static const QByteArray bomb = DeflatedResponse(QByteArray(64 << 20, 'x'));
+    return bomb;
+}
+
 void LoopbackHttpServer::OnConnection() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);

@@ -32,6 +32,8 @@ public:
     // A 200 answer whose body is sent deflate-compressed (a zlib stream), asked for or not;
     // Content-Length gives the compressed size.
     static QByteArray DeflatedResponse(const QByteArray& body);
+    // A deflated answer of a few hundred bytes that inflates to 64 MiB, made once.
+    static const QByteArray& DeflateBomb();
 
 private:
     struct Answer {

@@ -82,9 +82,7 @@ protected:
             {"HTTP/1.1 500 Internal Server Error\r\nContent-", "Length: 4\r\n\r\noops"}, 100);
         // Compressed although the fetcher asks for the answer as it is.
         server.Route("/compressed.txt", LoopbackHttpServer::DeflatedResponse(DescriptorOf("1.2")));
-        // A few hundred bytes that inflate far past the size limit: 64 MiB.
-        server.Route("/inflates-far-too-large.txt",
-                     LoopbackHttpServer::DeflatedResponse(QByteArray(64 << 20, '#')));
+        server.Route("/inflates-far-too-large.txt", LoopbackHttpServer::DeflateBomb());
     }
 
     LoopbackHttpServer server;
