@@ -146,9 +146,10 @@ public:
             Warn(lockFile, std::string("cannot be opened: ") + std::strerror(errno));
             return LockStatus::Failed;
         }
-        // Another copy of the program holds the lock for milliseconds; polling finds it free soon
-        // after, and a holder that hangs costs no more than the wait.
-        std::chrono::milliseconds pause{2};
+        // Another copy of the program holds the lock for milliseconds at a time. Polling often
+        // finds the short gaps between its commits, even when it commits in a loop, and a holder
+        // that hangs costs no more than the wait.
+        constexpr std::chrono::milliseconds pause{1};
         for (;;) {
             if (::flock(fd_->Get(), LOCK_EX | LOCK_NB) == 0) {
                 return LockStatus::Locked;
@@ -166,7 +167,6 @@ public:
                 return LockStatus::Busy;
             }
             std::this_thread::sleep_for(std::min<Clock::duration>(pause, wait.End() - now));
-            pause = std::min(pause * 2, std::chrono::milliseconds{50});
         }
     }
 
