@@ -31,10 +31,9 @@ FetchResult FromNetworkError(const QNetworkReply& reply) {
 
 void UpdateFetcher::ReplyDeleter::operator()(QNetworkReply* reply) const {
     // Replies are dropped from within their own signals, where deleting them at once is unsafe.
+    // Deleting a reply ends its transfer quietly; abort() would report a second error, with a
+    // warning on stderr, for a reply that has one already (an HTTP error status).
     reply->disconnect();
-    if (reply->isRunning()) {
-        reply->abort();
-    }
     reply->deleteLater();
 }
 
@@ -74,6 +73,10 @@ void UpdateFetcher::Send(const QUrl& url) {
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
+    // The descriptor is a few hundred bytes. Asked for as it is, it arrives uncompressed and the
+    // size limit holds for the bytes that come; the network layer would otherwise inflate a
+    // compressed answer far past the limit before handing out any of it.
+    request.setRawHeader("Accept-Encoding", "identity");
     reply_.reset(manager_.get(request));
     reply_->setReadBufferSize(limits_.maxBytes + 1);
     connect(reply_.get(), &QNetworkReply::metaDataChanged, this, &UpdateFetcher::TakeHeaders);

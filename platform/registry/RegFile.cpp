@@ -87,11 +87,6 @@ bool ReadQuoted(std::string_view& s, std::string& out) {
     return false;
 }
 
-bool IsBelow(std::string_view path, std::string_view ancestor) {
-    return path.size() > ancestor.size() && path[ancestor.size()] == '\\' &&
-           EqualsIgnoringCase(path.substr(0, ancestor.size()), ancestor);
-}
-
 class Parser {
 public:
     explicit Parser(std::string_view text) : rest_(text) {}
@@ -166,9 +161,10 @@ private:
         if (deletion) {
             inner.remove_prefix(1);
         }
-        const std::optional<std::string> path = ValidKeyPath(inner);
+        std::string problem;
+        const std::optional<std::string> path = ValidKeyPath(inner, &problem);
         if (!path) {
-            return Fail("not a valid key path");
+            return Fail("not a valid key path: " + problem);
         }
         if (deletion) {
             tree_.Delete(*path);
@@ -188,6 +184,10 @@ private:
             line.remove_prefix(1);
         } else if (!ReadQuoted(line, name)) {
             return Fail("the value name has no closing quote");
+        }
+        if (name.size() > kMaxValueNameLength) {
+            return Fail("a value name longer than " + std::to_string(kMaxValueNameLength) +
+                        " characters");
         }
         line = TrimLeft(line);
         if (line.empty() || line.front() != '=') {
@@ -321,7 +321,7 @@ void AppendHexList(std::string& out, std::size_t lineStart,
     }
 }
 
-void AppendValueLine(std::string& out, const RegNamedValue& named) {
+void AppendValueLine(std::string& out, const RegKey::Entry& named) {
     const std::size_t lineStart = out.size();
     if (named.name.empty()) {
         out += '@';
@@ -411,105 +411,178 @@ bool IsPrintableText(std::string_view text) {
     return true;
 }
 
-bool KeyPathLess::operator()(std::string_view a, std::string_view b) const {
-    // The separator ranks lowest, so "A\B" comes before "A B" and right after "A".
-    const auto rank = [](char c) { return c == '\\' ? 0 : Lower(c) + 1; };
+bool LessIgnoringCase::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return rank(x) < rank(y); });
+                                        [](char x, char y) { return Lower(x) < Lower(y); });
 }
 
-const RegValue* RegKey::Find(std::string_view name) const {
-    for (const RegNamedValue& named : values) {
-        if (EqualsIgnoringCase(named.name, name)) {
-            return &named.value;
+struct RegTree::Node {
+    std::string name;
+    RegKey key;
+    // Keys view the names held by the nodes, which never move.
+    std::map<std::string_view, std::unique_ptr<Node>, LessIgnoringCase> subkeys;
+};
+
+namespace {
+
+// The components of a key path, one at a time.
+class PathComponents {
+public:
+    explicit PathComponents(std::string_view path) : rest_(path) {}
+
+    bool Next(std::string_view& component) {
+        if (done_) {
+            return false;
         }
-    }
-    return nullptr;
-}
-
-void RegKey::Set(std::string_view name, RegValue value) {
-    for (RegNamedValue& named : values) {
-        if (EqualsIgnoringCase(named.name, name)) {
-            named.value = std::move(value);
-            return;
+        const std::size_t end = rest_.find('\\');
+        component = rest_.substr(0, end);
+        if (end == std::string_view::npos) {
+            done_ = true;
+        } else {
+            rest_.remove_prefix(end + 1);
         }
+        return true;
     }
-    values.push_back(RegNamedValue{std::string(name), std::move(value)});
-}
 
-void RegKey::Remove(std::string_view name) {
-    std::erase_if(values,
-                  [&](const RegNamedValue& named) { return EqualsIgnoringCase(named.name, name); });
-}
+private:
+    std::string_view rest_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+RegTree::RegTree() : top_(std::make_unique<Node>()) {}
+RegTree::~RegTree() = default;
+RegTree::RegTree(RegTree&&) noexcept = default;
+RegTree& RegTree::operator=(RegTree&&) noexcept = default;
 
 const RegKey* RegTree::Find(std::string_view path) const {
-    const auto it = keys_.find(path);
-    return it == keys_.end() ? nullptr : &it->second;
+    const Node* node = top_.get();
+    PathComponents components(path);
+    for (std::string_view name; components.Next(name);) {
+        const auto found = node->subkeys.find(name);
+        if (found == node->subkeys.end()) {
+            return nullptr;
+        }
+        node = found->second.get();
+    }
+    return node == top_.get() ? nullptr : &node->key;
 }
 
 RegKey& RegTree::Create(std::string_view path) {
-    std::string built;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find('\\', start);
-        std::string candidate = built;
-        if (!candidate.empty()) {
-            candidate += '\\';
+    Node* node = top_.get();
+    PathComponents components(path);
+    for (std::string_view name; components.Next(name);) {
+        auto found = node->subkeys.find(name);
+        if (found == node->subkeys.end()) {
+            auto added = std::make_unique<Node>();
+            added->name = name;
+            const std::string_view key = added->name;
+            found = node->subkeys.emplace(key, std::move(added)).first;
         }
-        candidate += path.substr(start, end - start);
-        auto it = keys_.try_emplace(std::move(candidate)).first;
-        if (end == std::string_view::npos) {
-            return it->second;
-        }
-        built = it->first;
-        start = end + 1;
+        node = found->second.get();
     }
+    return node->key;
 }
 
 void RegTree::Delete(std::string_view path) {
-    auto it = keys_.find(path);
-    if (it == keys_.end()) {
-        return;
+    Node* parent = nullptr;
+    Node* node = top_.get();
+    PathComponents components(path);
+    std::string_view name;
+    for (std::string_view component; components.Next(component);) {
+        const auto found = node->subkeys.find(component);
+        if (found == node->subkeys.end()) {
+            return;
+        }
+        parent = node;
+        node = found->second.get();
+        name = component;
     }
-    const std::string found = it->first;
-    auto last = std::next(it);
-    while (last != keys_.end() && IsBelow(last->first, found)) {
-        ++last;
+    if (parent != nullptr) {
+        parent->subkeys.erase(parent->subkeys.find(name));
     }
-    keys_.erase(it, last);
 }
 
 std::vector<std::string> RegTree::SubkeyNames(std::string_view path) const {
     std::vector<std::string> names;
-    auto it = keys_.find(path);
-    if (it == keys_.end()) {
-        return names;
-    }
-    const std::size_t prefixLength = it->first.size() + 1;
-    for (++it; it != keys_.end() && IsBelow(it->first, path); ++it) {
-        const std::string_view below = std::string_view(it->first).substr(prefixLength);
-        if (below.find('\\') == std::string_view::npos) {
-            names.emplace_back(below);
+    const Node* node = top_.get();
+    PathComponents components(path);
+    for (std::string_view name; components.Next(name);) {
+        const auto found = node->subkeys.find(name);
+        if (found == node->subkeys.end()) {
+            return names;
         }
+        node = found->second.get();
+    }
+    for (const auto& [name, subkey] : node->subkeys) {
+        names.emplace_back(name);
     }
     return names;
 }
 
-std::optional<std::string> ValidKeyPath(std::string_view path) {
+void RegTree::Visit(const std::function<void(std::string_view path, const RegKey& key,
+                                             bool hasSubkeys)>& visitor) const {
+    // One path buffer for the whole walk: each key appends its name and takes it off again.
+    std::string path;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        const std::size_t parentLength = path.size();
+        if (!path.empty()) {
+            path += '\\';
+        }
+        path += node.name;
+        visitor(path, node.key, !node.subkeys.empty());
+        for (const auto& [name, subkey] : node.subkeys) {
+            visit(*subkey);
+        }
+        path.resize(parentLength);
+    };
+    for (const auto& [name, root] : top_->subkeys) {
+        visit(*root);
+    }
+}
+
+bool RegTree::operator==(const RegTree& other) const {
+    return SameNodes(*top_, *other.top_);
+}
+
+bool RegTree::SameNodes(const Node& a, const Node& b) {
+    if (a.name != b.name || !(a.key == b.key) || a.subkeys.size() != b.subkeys.size()) {
+        return false;
+    }
+    return std::equal(a.subkeys.begin(), a.subkeys.end(), b.subkeys.begin(),
+                      [](const auto& x, const auto& y) { return SameNodes(*x.second, *y.second); });
+}
+
+std::optional<std::string> ValidKeyPath(std::string_view path, std::string* problem) {
+    const auto invalid = [&](std::string what) -> std::optional<std::string> {
+        if (problem != nullptr) {
+            *problem = std::move(what);
+        }
+        return std::nullopt;
+    };
     const std::size_t rootEnd = std::min(path.find('\\'), path.size());
     const auto root = std::find_if(kRoots.begin(), kRoots.end(), [&](std::string_view r) {
         return EqualsIgnoringCase(r, path.substr(0, rootEnd));
     });
     if (root == kRoots.end()) {
-        return std::nullopt;
+        return invalid("it does not start with one of the registry's roots");
     }
     std::string valid(*root);
+    std::size_t depth = 0;
     std::size_t start = rootEnd;
     while (start < path.size()) {
         const std::size_t end = std::min(path.find('\\', start + 1), path.size());
         const std::string_view component = path.substr(start + 1, end - start - 1);
         if (component.empty() || HasControlCharacter(component)) {
-            return std::nullopt;
+            return invalid("a key name is empty or holds a control character");
+        }
+        if (component.size() > kMaxKeyNameLength) {
+            return invalid("a key name is longer than " + std::to_string(kMaxKeyNameLength) +
+                           " characters");
+        }
+        if (++depth > kMaxKeyDepth) {
+            return invalid("it is deeper than " + std::to_string(kMaxKeyDepth) + " levels");
         }
         valid += '\\';
         valid += component;
@@ -525,16 +598,16 @@ RegParseResult ParseRegFile(std::string_view text) {
 std::string FormatRegFile(const RegTree& tree) {
     std::string out(kHeader);
     out += '\n';
-    const RegTree::KeyMap& keys = tree.Keys();
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-        const auto next = std::next(it);
-        const bool impliedBySubkey = next != keys.end() && IsBelow(next->first, it->first);
-        if (!it->second.values.empty() || !impliedBySubkey) {
-            out += "\n[" + it->first + "]\n";
-            for (const RegNamedValue& named : it->second.values) {
+    tree.Visit([&](std::string_view path, const RegKey& key, bool hasSubkeys) {
+        // A key with subkeys is implied by their sections.
+        if (!key.empty() || !hasSubkeys) {
+            out += "\n[";
+            out += path;
+            out += "]\n";
+            for (const RegKey::Entry& named : key) {
                 AppendValueLine(out, named);
             }
         }
-    }
+    });
     return out;
 }

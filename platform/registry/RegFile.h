@@ -20,13 +20,23 @@
 // lines with a trailing backslash, "[-KEY]" key deletions and "name"=- value deletions. In quoted
 // text only \\ and \" are escapes; any other backslash stands for itself.
 
+#include <cstddef>
+#include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/registry/Registry.h"
+
+// The registry's own bounds. A file beyond one of them is damaged, as one that cannot be parsed;
+// lengths count bytes.
+constexpr std::size_t kMaxKeyNameLength = 255;
+constexpr std::size_t kMaxKeyDepth = 512;  // components below the root key
+constexpr std::size_t kMaxValueNameLength = 16383;
 
 // ASCII letters only, as names in the store are compared.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
@@ -37,54 +47,111 @@ bool HasControlCharacter(std::string_view text);
 // Valid UTF-8 without control characters (C0 or C1): text that the quoted form in the file holds.
 bool IsPrintableText(std::string_view text);
 
-// Orders full key paths component by component, ignoring case, so that a key's subkeys follow it
-// directly.
-struct KeyPathLess {
+// Orders names byte by byte ignoring ASCII case; a name comes before the longer ones it starts.
+struct LessIgnoringCase {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
-struct RegNamedValue {
-    std::string name;
-    RegValue value;
-    bool operator==(const RegNamedValue&) const = default;
+// Named entries in the order they were first set, unique and found by name ignoring case in
+// logarithmic time, so that a key of many values loads in time proportional to their number.
+template <typename T>
+class NamedEntries {
+public:
+    struct Entry {
+        std::string name;
+        T value;
+        bool operator==(const Entry&) const = default;
+    };
+
+    NamedEntries() = default;
+    NamedEntries(const NamedEntries& other) {
+        for (const Entry& entry : other.entries_) {
+            Set(entry.name, entry.value);
+        }
+    }
+    NamedEntries& operator=(const NamedEntries& other) {
+        if (this != &other) {
+            *this = NamedEntries(other);
+        }
+        return *this;
+    }
+    // Moving a list keeps its nodes, so the index stays true.
+    NamedEntries(NamedEntries&&) noexcept = default;
+    NamedEntries& operator=(NamedEntries&&) noexcept = default;
+
+    const T* Find(std::string_view name) const {
+        const auto found = index_.find(name);
+        return found == index_.end() ? nullptr : &found->second->value;
+    }
+    // An entry that exists keeps the case of its name and its place.
+    void Set(std::string_view name, T value) {
+        if (const auto found = index_.find(name); found != index_.end()) {
+            found->second->value = std::move(value);
+            return;
+        }
+        Entry& added = entries_.emplace_back(Entry{std::string(name), std::move(value)});
+        index_.emplace(added.name, std::prev(entries_.end()));
+    }
+    void Remove(std::string_view name) {
+        if (const auto found = index_.find(name); found != index_.end()) {
+            const auto entry = found->second;
+            index_.erase(found);
+            entries_.erase(entry);
+        }
+    }
+
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+
+    bool operator==(const NamedEntries& other) const { return entries_ == other.entries_; }
+
+private:
+    std::list<Entry> entries_;
+    // Keys view the names held by the entries, whose nodes never move.
+    std::map<std::string_view, typename std::list<Entry>::iterator, LessIgnoringCase> index_;
 };
 
-// The values of one key in the order they were first written; names are unique ignoring case.
-struct RegKey {
-    std::vector<RegNamedValue> values;
+// The values of one key.
+using RegKey = NamedEntries<RegValue>;
 
-    const RegValue* Find(std::string_view name) const;
-    // A value that exists keeps the case of its name.
-    void Set(std::string_view name, RegValue value);
-    void Remove(std::string_view name);
-    bool operator==(const RegKey&) const = default;
-};
-
-// Every key of a store by full path with its root ("HKEY_CURRENT_USER\Software\Quenlar"). The
-// parents of a key are always present too, and a key's path repeats its parent's path exactly.
+// Every key of a store, as a tree under the registry's roots ("HKEY_CURRENT_USER"). Paths are
+// full paths with their root ("HKEY_CURRENT_USER\Software\Quenlar"); the parents of a key are
+// always present too. Keys keep the spelling they were first created with.
 class RegTree {
 public:
-    using KeyMap = std::map<std::string, RegKey, KeyPathLess>;
+    RegTree();
+    ~RegTree();
+    RegTree(RegTree&&) noexcept;
+    RegTree& operator=(RegTree&&) noexcept;
 
     const RegKey* Find(std::string_view path) const;
-    // Creates the key and missing parents; the path's root must be one of the registry's roots
-    // (see ValidKeyPath).
+    // Creates the key and missing parents; the path must be one that ValidKeyPath gives.
     RegKey& Create(std::string_view path);
     // Removes the key with all its subkeys.
     void Delete(std::string_view path);
     std::vector<std::string> SubkeyNames(std::string_view path) const;
-    const KeyMap& Keys() const { return keys_; }
 
-    bool operator==(const RegTree&) const = default;
+    // Every key, parents before their subkeys and subkeys in name order ignoring case, with its
+    // full path and whether it has subkeys.
+    void Visit(const std::function<void(std::string_view path, const RegKey& key, bool hasSubkeys)>&
+                   visitor) const;
+
+    bool operator==(const RegTree& other) const;
 
 private:
-    KeyMap keys_;
+    struct Node;
+    static bool SameNodes(const Node& a, const Node& b);
+
+    std::unique_ptr<Node> top_;  // holds the roots as its subkeys
 };
 
 // The path with its root spelled as the registry spells it, or nullopt when the root is not one
-// of the five HKEY_ roots or a component is empty or holds a control character.
-std::optional<std::string> ValidKeyPath(std::string_view path);
+// of the five HKEY_ roots, a component is empty, holds a control character or is longer than
+// kMaxKeyNameLength, or the path is deeper than kMaxKeyDepth; problem then says which.
+std::optional<std::string> ValidKeyPath(std::string_view path, std::string* problem = nullptr);
 
 struct RegParseResult {
     std::optional<RegTree> tree;  // nullopt when the text cannot be parsed

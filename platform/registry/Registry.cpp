@@ -6,17 +6,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/registry/RegFile.h"
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -46,9 +51,10 @@ private:
     int fd_;
 };
 
-enum class ReadStatus { Read, Missing, Failed };
+enum class ReadStatus { Read, Missing, TooLarge, Failed };
 
-ReadStatus ReadWholeFile(const fs::path& file, std::string& text) {
+// The file's bytes, never reading past kMaxFileBytes: a larger file is TooLarge.
+ReadStatus ReadStoreFile(const fs::path& file, std::string& text) {
     // Non-blocking, so that a FIFO in the file's place does not wait for a writer.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.Valid()) {
@@ -63,10 +69,25 @@ ReadStatus ReadWholeFile(const fs::path& file, std::string& text) {
         Warn(file, "is not a regular file");
         return ReadStatus::Failed;
     }
+    if (static_cast<std::uintmax_t>(status.st_size) > Registry::kMaxFileBytes) {
+        return ReadStatus::TooLarge;
+    }
     text.clear();
+    text.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[16384];
     for (;;) {
-        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        const std::size_t room = Registry::kMaxFileBytes - text.size();
+        if (room == 0) {
+            // Full up to the limit: whether there is more, the file's size tells.
+            if (::fstat(fd.Get(), &status) != 0) {
+                Warn(file, std::string("cannot be read: ") + std::strerror(errno));
+                return ReadStatus::Failed;
+            }
+            return static_cast<std::uintmax_t>(status.st_size) > Registry::kMaxFileBytes
+                       ? ReadStatus::TooLarge
+                       : ReadStatus::Read;
+        }
+        const ssize_t count = ::read(fd.Get(), buffer, std::min(sizeof buffer, room));
         if (count == 0) {
             return ReadStatus::Read;
         }
@@ -99,32 +120,83 @@ bool MakeDirectories(const fs::path& dir) {
     return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// How long one save may still wait for the lock: the budget starts with its first wait.
+struct LockWait {
+    std::chrono::milliseconds budget;
+    std::optional<Clock::time_point>& ends;
+
+    Clock::time_point End() {
+        if (!ends) {
+            ends = Clock::now() + budget;
+        }
+        return *ends;
+    }
+};
+
+enum class LockStatus { Locked, Busy, Failed };
+
 // Held while a writer reads, changes and replaces the file, so that writers in other processes take
 // turns and none loses what another wrote. Released when the object goes.
 class StoreLock {
 public:
-    bool Acquire(const fs::path& file) {
+    LockStatus Acquire(const fs::path& file, LockWait& wait) {
         const fs::path lockFile = fs::path(file) += ".lock";
         fd_.emplace(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!fd_->Valid()) {
             Warn(lockFile, std::string("cannot be opened: ") + std::strerror(errno));
-            return false;
+            return LockStatus::Failed;
         }
-        while (::flock(fd_->Get(), LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                Warn(lockFile, std::string("cannot be locked: ") + std::strerror(errno));
-                return false;
+        // Another copy of the program holds the lock for milliseconds at a time. Polling often
+        // finds the short gaps between its commits, even when it commits in a loop, and a holder
+        // that hangs costs no more than the wait.
+        constexpr std::chrono::milliseconds pause{1};
+        for (;;) {
+            if (::flock(fd_->Get(), LOCK_EX | LOCK_NB) == 0) {
+                return LockStatus::Locked;
             }
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EWOULDBLOCK) {
+                Warn(lockFile, std::string("cannot be locked: ") + std::strerror(errno));
+                return LockStatus::Failed;
+            }
+            const Clock::time_point now = Clock::now();
+            if (now >= wait.End()) {
+                Warn(lockFile, "is held by another process; the save is put off");
+                return LockStatus::Busy;
+            }
+            std::this_thread::sleep_for(std::min<Clock::duration>(pause, wait.End() - now));
         }
-        return true;
     }
 
 private:
     std::optional<FileDescriptor> fd_;
 };
 
-// Keeps a file that cannot be parsed under a name that says so and when, next to it, never in the
-// place of one kept before. Needs the lock.
+// Where the store's bytes are: the file itself, or the file that a symbolic link in its place
+// leads to, so that a store kept among dotfiles stays there. A dangling or looping link is its
+// own place (reading it fails as for a missing or unreadable file). The lock file stays beside
+// the link, where every copy of the program looks for it.
+struct StorePlace {
+    fs::path file;
+    fs::path target;
+
+    bool ThroughLink() const { return target != file; }
+};
+
+StorePlace PlaceOf(const fs::path& file) {
+    struct stat status;
+    if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        return {file, file};
+    }
+    const std::unique_ptr<char, decltype(&std::free)> target(::realpath(file.c_str(), nullptr),
+                                                             &std::free);
+    return {file, target ? fs::path(target.get()) : file};
+}
+
+// Keeps a damaged file under a name that says so and when, next to it, never in the place of one
+// kept before. Needs the lock.
 std::optional<fs::path> SetAside(const fs::path& file) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -144,39 +216,6 @@ std::optional<fs::path> SetAside(const fs::path& file) {
         return aside;
     }
     return std::nullopt;
-}
-
-// The store as the file holds it now; a file that cannot be parsed is set aside and reads as an
-// empty store. nullopt when the file cannot be read, or cannot be set aside (it must then not be
-// overwritten). Reading needs no lock, as the file is only ever replaced whole; setting aside
-// does, so that a damaged file is looked at again under the lock first.
-std::optional<RegTree> LoadStore(const fs::path& file, bool locked) {
-    std::string text;
-    switch (ReadWholeFile(file, text)) {
-        case ReadStatus::Missing:
-            return RegTree{};
-        case ReadStatus::Failed:
-            return std::nullopt;
-        case ReadStatus::Read:
-            break;
-    }
-    RegParseResult parsed = ParseRegFile(text);
-    if (parsed.tree) {
-        return std::move(parsed.tree);
-    }
-    if (!locked) {
-        StoreLock lock;
-        return lock.Acquire(file) ? LoadStore(file, true) : std::nullopt;
-    }
-    const std::optional<fs::path> aside = SetAside(file);
-    if (!aside) {
-        Warn(file,
-             "cannot be parsed (" + parsed.error + ") nor moved aside: " + std::strerror(errno));
-        return std::nullopt;
-    }
-    Warn(file, "cannot be parsed (" + parsed.error + "); kept as " + aside->string() +
-                   ", going on with an empty store");
-    return RegTree{};
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -217,28 +256,191 @@ bool ReplaceFile(const fs::path& file, std::string_view text) {
     return false;
 }
 
-// Applies change to the store as the file holds it at this moment and replaces the file. Gives
-// the store as written, or nullopt when nothing was written.
-std::optional<RegTree> UpdateStore(const fs::path& file,
-                                   const std::function<void(RegTree&)>& change) {
+// The store as the file holds it now; a damaged file is set aside and reads as an empty store.
+// nullopt when the file cannot be read, or cannot be set aside (it must then not be
+// overwritten). Reading needs no lock, as the file is only ever replaced whole; setting aside
+// does, so that a damaged file is looked at again under the lock first.
+std::optional<RegTree> LoadStore(const StorePlace& place, LockWait& wait, bool locked) {
+    std::string text;
+    std::string damage;
+    switch (ReadStoreFile(place.target, text)) {
+        case ReadStatus::Missing:
+            return RegTree{};
+        case ReadStatus::Failed:
+            return std::nullopt;
+        case ReadStatus::TooLarge:
+            damage = "larger than " + std::to_string(Registry::kMaxFileBytes) + " bytes";
+            break;
+        case ReadStatus::Read: {
+            RegParseResult parsed = ParseRegFile(text);
+            if (parsed.tree) {
+                return std::move(parsed.tree);
+            }
+            damage = "cannot be parsed (" + parsed.error + ")";
+            break;
+        }
+    }
+    if (!locked) {
+        StoreLock lock;
+        if (lock.Acquire(place.file, wait) != LockStatus::Locked) {
+            return std::nullopt;
+        }
+        return LoadStore(PlaceOf(place.file), wait, true);
+    }
+    const std::optional<fs::path> aside = SetAside(place.target);
+    if (!aside) {
+        const int error = errno;
+        Warn(place.target, damage + " and cannot be moved aside: " + std::strerror(error));
+        return std::nullopt;
+    }
+    Warn(place.target, damage + "; kept as " + aside->string() + ", going on with an empty store");
+    // The link must keep leading to a file, or the next save would replace the link itself.
+    if (place.ThroughLink()) {
+        ReplaceFile(place.target, FormatRegFile(RegTree{}));
+    }
+    return RegTree{};
+}
+
+enum class CommitStatus { Written, PutOff, Failed };
+
+struct CommitResult {
+    CommitStatus status;
+    std::optional<RegTree> tree;  // the store as written
+};
+
+// Applies change to the store as the file holds it at this moment and replaces the file.
+CommitResult UpdateStore(const fs::path& file, LockWait& wait,
+                         const std::function<void(RegTree&)>& change) {
     const fs::path dir = file.parent_path();
     if (!MakeDirectories(dir)) {
         Warn(file, "its directory cannot be created");
-        return std::nullopt;
+        return {CommitStatus::Failed, std::nullopt};
     }
     StoreLock lock;
-    if (!lock.Acquire(file)) {
-        return std::nullopt;
+    switch (lock.Acquire(file, wait)) {
+        case LockStatus::Locked:
+            break;
+        case LockStatus::Busy:
+            return {CommitStatus::PutOff, std::nullopt};
+        case LockStatus::Failed:
+            return {CommitStatus::Failed, std::nullopt};
     }
-    std::optional<RegTree> tree = LoadStore(file, true);
+    const StorePlace place = PlaceOf(file);
+    std::optional<RegTree> tree = LoadStore(place, wait, true);
     if (!tree) {
-        return std::nullopt;
+        return {CommitStatus::Failed, std::nullopt};
     }
     change(*tree);
-    if (!ReplaceFile(file, FormatRegFile(*tree))) {
-        return std::nullopt;
+    const std::string text = FormatRegFile(*tree);
+    // What could not be read back must not replace what can.
+    if (text.size() > Registry::kMaxFileBytes) {
+        Warn(place.target, "would grow larger than " + std::to_string(Registry::kMaxFileBytes) +
+                               " bytes; the save is left out");
+        return {CommitStatus::Failed, std::nullopt};
     }
-    return tree;
+    if (!ReplaceFile(place.target, text)) {
+        return {CommitStatus::Failed, std::nullopt};
+    }
+    return {CommitStatus::Written, std::move(tree)};
+}
+
+// The writes of one key; nullopt deletes the value.
+struct KeyChanges {
+    std::string path;
+    NamedEntries<std::optional<RegValue>> values;
+
+    void ApplyTo(RegTree& tree) const {
+        RegKey& key = tree.Create(path);
+        for (const auto& [name, value] : values) {
+            if (value) {
+                key.Set(name, *value);
+            } else {
+                key.Remove(name);
+            }
+        }
+    }
+};
+
+// Later writes of a key win over earlier ones.
+void Merge(std::vector<KeyChanges>& into, const KeyChanges& later) {
+    const auto same = std::find_if(into.begin(), into.end(), [&](const KeyChanges& earlier) {
+        return EqualsIgnoringCase(earlier.path, later.path);
+    });
+    if (same == into.end()) {
+        into.push_back(later);
+        return;
+    }
+    for (const auto& [name, value] : later.values) {
+        same->values.Set(name, value);
+    }
+}
+
+// Saves put off because another process held the lock, by store file. The next save of the
+// process to the same file carries them along, and reads see them meanwhile; they are lost only
+// with the process.
+class PutOffSaves {
+public:
+    static PutOffSaves& Instance() {
+        static PutOffSaves saves;
+        return saves;
+    }
+
+    std::vector<KeyChanges> Take(const fs::path& file) {
+        const std::lock_guard guard(mutex_);
+        const auto found = byFile_.find(file);
+        if (found == byFile_.end()) {
+            return {};
+        }
+        std::vector<KeyChanges> taken = std::move(found->second);
+        byFile_.erase(found);
+        return taken;
+    }
+
+    // Ahead of what was put off since they were taken.
+    void PutBack(const fs::path& file, std::vector<KeyChanges> saves) {
+        const std::lock_guard guard(mutex_);
+        std::vector<KeyChanges>& kept = byFile_[file];
+        for (const KeyChanges& later : kept) {
+            Merge(saves, later);
+        }
+        kept = std::move(saves);
+        if (kept.empty()) {
+            byFile_.erase(file);
+        }
+    }
+
+    void ApplyTo(const fs::path& file, RegTree& tree) const {
+        const std::lock_guard guard(mutex_);
+        const auto found = byFile_.find(file);
+        if (found != byFile_.end()) {
+            for (const KeyChanges& save : found->second) {
+                save.ApplyTo(tree);
+            }
+        }
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<fs::path, std::vector<KeyChanges>> byFile_;
+};
+
+// Commits own with every save put off before it; own is put off too when the lock stays busy.
+CommitResult Commit(const fs::path& file, LockWait& wait, const KeyChanges& own) {
+    PutOffSaves& putOff = PutOffSaves::Instance();
+    std::vector<KeyChanges> carried = putOff.Take(file);
+    CommitResult result = UpdateStore(file, wait, [&](RegTree& store) {
+        for (const KeyChanges& save : carried) {
+            save.ApplyTo(store);
+        }
+        own.ApplyTo(store);
+    });
+    if (result.status == CommitStatus::PutOff) {
+        Merge(carried, own);
+    }
+    if (result.status != CommitStatus::Written) {
+        putOff.PutBack(file, std::move(carried));
+    }
+    return result;
 }
 
 fs::path HomeDirectory() {
@@ -259,11 +461,9 @@ fs::path HomeDirectory() {
 }  // namespace
 
 struct Registry::OpenKeyState {
-    std::string path;
     RegKey key;  // as read, with this key's own writes applied
     std::vector<std::string> subkeys;
-    // Each name once, in the order first written; nullopt deletes the value.
-    std::vector<std::pair<std::string, std::optional<RegValue>>> changes;
+    KeyChanges changes;  // each name once, in the order first written
 
     void Record(std::string_view name, std::optional<RegValue> value) {
         if (value) {
@@ -271,19 +471,14 @@ struct Registry::OpenKeyState {
         } else {
             key.Remove(name);
         }
-        for (auto& change : changes) {
-            if (EqualsIgnoringCase(change.first, name)) {
-                change.second = std::move(value);
-                return;
-            }
-        }
-        changes.emplace_back(std::string(name), std::move(value));
+        changes.values.Set(name, std::move(value));
     }
 };
 
 Registry::Registry() : Registry(DefaultPath()) {}
 
-Registry::Registry(fs::path file) : file_(std::move(file)) {}
+Registry::Registry(fs::path file, std::chrono::milliseconds lockWait)
+    : file_(std::move(file)), lockWait_(lockWait) {}
 
 Registry::~Registry() {
     CloseKey();
@@ -307,6 +502,7 @@ fs::path Registry::DefaultPath() {
 
 OpenResult Registry::OpenKey(std::string_view path, bool create) {
     CloseKey();
+    lockWaitEnds_.reset();
     if (!path.empty() && path.front() == '\\') {
         path.remove_prefix(1);
     }
@@ -320,22 +516,31 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         return OpenResult::Failed;
     }
     try {
-        std::optional<RegTree> tree = LoadStore(file_, false);
+        LockWait wait{lockWait_, lockWaitEnds_};
+        std::optional<RegTree> tree = LoadStore(PlaceOf(file_), wait, false);
         if (!tree) {
             return OpenResult::Failed;
         }
+        PutOffSaves::Instance().ApplyTo(file_, *tree);
         // The root key always exists, with or without a section in the file.
         if (*keyPath != kUserRoot && tree->Find(*keyPath) == nullptr) {
             if (!create) {
                 return OpenResult::NotFound;
             }
-            tree = UpdateStore(file_, [&](RegTree& store) { store.Create(*keyPath); });
-            if (!tree) {
-                return OpenResult::Failed;
+            CommitResult created = Commit(file_, wait, KeyChanges{*keyPath, {}});
+            switch (created.status) {
+                case CommitStatus::Written:
+                    tree = std::move(created.tree);
+                    break;
+                case CommitStatus::PutOff:
+                    tree->Create(*keyPath);
+                    break;
+                case CommitStatus::Failed:
+                    return OpenResult::Failed;
             }
         }
         auto state = std::make_unique<OpenKeyState>();
-        state->path = *keyPath;
+        state->changes.path = *keyPath;
         if (const RegKey* key = tree->Find(*keyPath)) {
             state->key = *key;
         }
@@ -353,22 +558,12 @@ bool Registry::CloseKey() {
         return true;
     }
     const std::unique_ptr<OpenKeyState> state = std::move(open_);
-    if (state->changes.empty()) {
+    if (state->changes.values.empty()) {
         return true;
     }
     try {
-        return UpdateStore(file_,
-                           [&](RegTree& store) {
-                               RegKey& key = store.Create(state->path);
-                               for (const auto& [name, value] : state->changes) {
-                                   if (value) {
-                                       key.Set(name, *value);
-                                   } else {
-                                       key.Remove(name);
-                                   }
-                               }
-                           })
-            .has_value();
+        LockWait wait{lockWait_, lockWaitEnds_};
+        return Commit(file_, wait, state->changes).status == CommitStatus::Written;
     } catch (const std::exception& e) {
         Warn(file_, e.what());
         return false;
@@ -390,7 +585,7 @@ std::optional<RegValue> Registry::ReadValue(std::string_view name) const {
 std::vector<std::string> Registry::ValueNames() const {
     std::vector<std::string> names;
     if (open_) {
-        for (const RegNamedValue& named : open_->key.values) {
+        for (const RegKey::Entry& named : open_->key) {
             names.push_back(named.name);
         }
     }
@@ -402,7 +597,7 @@ std::vector<std::string> Registry::SubkeyNames() const {
 }
 
 bool Registry::WriteValue(std::string_view name, RegType type, std::span<const std::uint8_t> data) {
-    if (!open_ || HasControlCharacter(name)) {
+    if (!open_ || HasControlCharacter(name) || name.size() > kMaxValueNameLength) {
         return false;
     }
     open_->Record(name, RegValue{type, std::vector<std::uint8_t>(data.begin(), data.end())});
@@ -422,7 +617,7 @@ bool Registry::WriteDword(std::string_view name, std::uint32_t value) {
 }
 
 bool Registry::DeleteValue(std::string_view name) {
-    if (!open_ || HasControlCharacter(name)) {
+    if (!open_ || HasControlCharacter(name) || name.size() > kMaxValueNameLength) {
         return false;
     }
     open_->Record(name, std::nullopt);

@@ -8,6 +8,8 @@
 // Value data is raw bytes exactly as the registry keeps them: REG_SZ text is 8-bit (UTF-8) text
 // without a terminating zero unless the writer put one there; REG_DWORD is 4 little-endian bytes.
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -43,16 +45,29 @@ enum class OpenResult {
 // as it was when the key was opened, with this key's own writes. Writes are kept with the key and
 // committed together by CloseKey (or the destructor): under an inter-process lock the file is read
 // again, only the values this key wrote or deleted are changed, and the result replaces the file
-// atomically. A file that cannot be parsed is never overwritten: it is renamed aside
-// (registry.reg.damaged-<local time>), one line goes to stderr and the store starts empty. Other
-// failures (no directory, not a regular file, a full disk) give Failed or false, never an
-// exception. The file format is described in RegFile.h.
+// atomically. When the store file is a symbolic link, its target is replaced and the link stays.
+//
+// A file that cannot be parsed, is larger than kMaxFileBytes or goes beyond the registry's bounds
+// (RegFile.h) is never overwritten: it is renamed aside (registry.reg.damaged-<local time>), one
+// line goes to stderr and the store starts empty. A file is never read past kMaxFileBytes.
+//
+// Waiting for another process's lock is bounded: one save (from OpenKey to CloseKey) waits at
+// most lockWait in all. A save that gives up keeps its writes in the process; they are committed
+// with the next save to the same file, and reads see them meanwhile. Other failures (no
+// directory, not a regular file, a full disk) give Failed or false, never an exception. The file
+// format is described in RegFile.h.
 class Registry {
 public:
+    // Far above any real store, which holds a few kilobytes.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    // Another copy of the program holds the lock for milliseconds.
+    static constexpr std::chrono::milliseconds kDefaultLockWait{2000};
+
     // The store of the current user: $XDG_CONFIG_HOME/Quenlar/registry.reg, else
     // ~/.config/Quenlar/registry.reg.
     Registry();
-    explicit Registry(std::filesystem::path file);
+    explicit Registry(std::filesystem::path file,
+                      std::chrono::milliseconds lockWait = kDefaultLockWait);
     ~Registry();
 
     Registry(const Registry&) = delete;
@@ -64,11 +79,12 @@ public:
     // Opens path under HKEY_CURRENT_USER (a leading backslash is allowed; an empty path is
     // HKEY_CURRENT_USER itself). With create, a missing key and its missing parents are made and
     // committed at once, so that Failed tells a key that cannot be created. A path with an empty
-    // component or a control character gives Failed. Closes a key opened before, committing its
-    // writes.
+    // component, a control character or beyond the registry's bounds gives Failed. When another
+    // process holds the lock too long, the key is opened and its creation kept for the next save.
+    // Closes a key opened before, committing its writes.
     OpenResult OpenKey(std::string_view path, bool create);
-    // Commits pending writes and closes the key; false when the commit failed (nothing of it
-    // reached the file then). True when no key was open or nothing was written.
+    // Commits pending writes and closes the key; false when the commit failed or was put off
+    // (nothing of it reached the file then). True when no key was open or nothing was written.
     bool CloseKey();
     bool HasOpenKey() const;
 
@@ -78,8 +94,9 @@ public:
     std::vector<std::string> ValueNames() const;
     std::vector<std::string> SubkeyNames() const;
 
-    // Writes to the open key, committed by CloseKey. False when no key is open or the name holds
-    // a control character (it could not stay on its line in the file).
+    // Writes to the open key, committed by CloseKey. False when no key is open, the name holds
+    // a control character (it could not stay on its line in the file) or is longer than the
+    // registry allows.
     bool WriteValue(std::string_view name, RegType type, std::span<const std::uint8_t> data);
     bool WriteString(std::string_view name, std::string_view text);  // REG_SZ, no terminating zero
     bool WriteDword(std::string_view name, std::uint32_t value);
@@ -87,6 +104,10 @@ public:
 
 private:
     struct OpenKeyState;
+
     std::filesystem::path file_;
+    std::chrono::milliseconds lockWait_;
+    // Set by the first wait for the lock since OpenKey: the moment this save stops waiting.
+    std::optional<std::chrono::steady_clock::time_point> lockWaitEnds_;
     std::unique_ptr<OpenKeyState> open_;
 };

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <string>
+#include <vector>
 
 #include "kestrup/Kestrup.h"
 #include "platform/registry/Registry.h"
 #include "tests/kestrup/LoopbackHttpServer.h"
+#include "tests/kestrup/QtMessageLog.h"
 #include "tests/support/ApplicationEnvironment.h"
 
 namespace {
@@ -74,7 +76,7 @@ private:
     QTimer timer_;
 };
 
-enum class Target { Newer, Current, Missing, Silent, Ftp, NullRequest };
+enum class Target { Newer, Current, Missing, ServerError, Compressed, Silent, Ftp, NullRequest };
 
 struct EntryCase {
     const char* name;
@@ -104,6 +106,10 @@ const EntryCase entryCases[] = {
      "Tesmo", "Tesmo 1.1 is up to date.", false, true},
     {"HttpErrorIsTold", Target::Missing, "Tesmo", TesmoKey, 1, KSTP_RESULT_FETCH_FAILED, "Tesmo",
      "HTTP status 404", false, true},
+    {"ServerErrorIsTold", Target::ServerError, "Tesmo", TesmoKey, 1, KSTP_RESULT_FETCH_FAILED,
+     "Tesmo", "HTTP status 500", false, true},
+    {"CompressedAnswerIsNotValid", Target::Compressed, "Tesmo", TesmoKey, 1, KSTP_RESULT_MALFORMED,
+     "Tesmo", "is not valid", false, true},
     {"KeyOutsideTheCallersPartIsNotStored", Target::Current, "Tesmo", "Software\\..\\..\\Elsewhere",
      1, KSTP_RESULT_CHECKED, "Tesmo", "up to date", false, false},
     {"CancelShowsNothingAndStoresNothing", Target::Silent, "Tesmo", TesmoKey, 1,
@@ -126,6 +132,11 @@ protected:
         server.Route("/current.txt",
                      LoopbackHttpServer::Response(
                          200, "product: Tesmo\nversion: 1.1\npage: " + page + "\n"));
+        // The status line comes in a piece of its own, as it may over a slow network.
+        server.RouteInParts(
+            "/error.txt",
+            {"HTTP/1.1 500 Internal Server Error\r\nContent-", "Length: 4\r\n\r\noops"}, 100);
+        server.Route("/compressed.txt", LoopbackHttpServer::DeflateBomb());
         server.RouteSilent("/silent.txt");
         QDesktopServices::setUrlHandler("https", &browser, "Open");
     }
@@ -139,6 +150,10 @@ protected:
                 return server.Url("/current.txt").toString().toStdString();
             case Target::Missing:
                 return server.Url("/missing.txt").toString().toStdString();
+            case Target::ServerError:
+                return server.Url("/error.txt").toString().toStdString();
+            case Target::Compressed:
+                return server.Url("/compressed.txt").toString().toStdString();
             case Target::Silent:
                 return server.Url("/silent.txt").toString().toStdString();
             case Target::Ftp:
@@ -168,8 +183,13 @@ TEST_P(CheckUpdateEntry, TellsTheUserAndKeepsTheTimeOfTheCheck) {
 
     ModalAnswerer answerer(c.target == Target::Silent);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
-    const std::int32_t result =
-        KSTP_CheckUpdate(c.target == Target::NullRequest ? nullptr : &request, c.flags);
+    std::int32_t result;
+    {
+        // Whatever the outcome, nothing lands on the player's terminal.
+        const QtMessageLog log;
+        result = KSTP_CheckUpdate(c.target == Target::NullRequest ? nullptr : &request, c.flags);
+        EXPECT_EQ(QtMessageLog::Messages(), std::vector<std::string>{}) << "printed on stderr";
+    }
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
 
     EXPECT_EQ(result, c.result);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <utility>
 
 LoopbackHttpServer::LoopbackHttpServer() {
@@ -15,7 +16,11 @@ QUrl LoopbackHttpServer::Url(const QString& path) const {
 }
 
 void LoopbackHttpServer::Route(const QString& path, QByteArray rawResponse, bool closeAfter) {
-    routes_[path] = {std::move(rawResponse), closeAfter};
+    routes_[path] = {{std::move(rawResponse)}, closeAfter};
+}
+
+void LoopbackHttpServer::RouteInParts(const QString& path, QList<QByteArray> parts, int pauseMs) {
+    routes_[path] = {std::move(parts), true, pauseMs};
 }
 
 QByteArray LoopbackHttpServer::Response(int status, const QByteArray& body) {
@@ -27,6 +32,17 @@ QByteArray LoopbackHttpServer::Response(int status, const QByteArray& body) {
 QByteArray LoopbackHttpServer::Redirect(int status, const QByteArray& location) {
     return "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + location +
            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+QByteArray LoopbackHttpServer::DeflatedResponse(const QByteArray& body) {
+    const QByteArray zlibStream = qCompress(body).mid(4);  // without qCompress's size field
+    return "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
+           QByteArray::number(zlibStream.size()) + "\r\nConnection: close\r\n\r\n" + zlibStream;
+}
+
+const QByteArray& LoopbackHttpServer::DeflateBomb() {
+    static const QByteArray bomb = DeflatedResponse(QByteArray(64 << 20, 'x'));
+    return bomb;
 }
 
 void LoopbackHttpServer::OnConnection() {
@@ -48,10 +64,17 @@ void LoopbackHttpServer::OnRequestData(QTcpSocket* socket) {
     const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine[1]) : QString();
     const auto route = routes_.find(path);
     const Answer answer =
-        route != routes_.end() ? route->second : Answer{Response(404, "not here"), true};
-    socket->write(answer.bytes);
+        route != routes_.end() ? route->second : Answer{{Response(404, "not here")}, true};
+    for (qsizetype i = 0; i < answer.parts.size(); ++i) {
+        // Timers with the socket as context end with it, should the client leave first.
+        QTimer::singleShot(answer.pauseMs * i, socket, [socket, part = answer.parts[i]] {
+            socket->write(part);
+            socket->flush();
+        });
+    }
     if (answer.closeAfter) {
-        socket->disconnectFromHost();
+        QTimer::singleShot(answer.pauseMs * answer.parts.size(), socket,
+                           [socket] { socket->disconnectFromHost(); });
     }
 }
 

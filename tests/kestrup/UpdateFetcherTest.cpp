@@ -5,10 +5,13 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "kestrup/CheckOutcome.h"
 #include "kestrup/UpdateFetcher.h"
 #include "tests/kestrup/LoopbackHttpServer.h"
+#include "tests/kestrup/QtMessageLog.h"
 #include "tests/support/ApplicationEnvironment.h"
 
 using kestrup::FetchLimits;
@@ -34,7 +37,9 @@ QByteArray DescriptorOf(const char* version) {
            "\npage: https://updates.example/tesmo/\n";
 }
 
+// No outcome may print a Qt warning: the player would find it on the terminal.
 std::optional<FetchResult> FetchAndWait(UpdateFetcher& fetcher, const QUrl& url) {
+    const QtMessageLog log;
     std::optional<FetchResult> result;
     QEventLoop loop;
     QObject::connect(&fetcher, &UpdateFetcher::finished, &loop, [&](const FetchResult& fetched) {
@@ -46,6 +51,10 @@ std::optional<FetchResult> FetchAndWait(UpdateFetcher& fetcher, const QUrl& url)
     }
     QTimer::singleShot(GiveUpMs, &loop, &QEventLoop::quit);
     loop.exec();
+    // Replies finish their work from the event loop after the fetch has ended.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QtMessageLog::Messages(), std::vector<std::string>{}) << "printed on stderr";
     return result;
 }
 
@@ -73,6 +82,12 @@ protected:
         server.RouteSilent("/silent");
         server.Route("/stalls-in-body",
                      "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nproduct: Tesmo\n", false);
+        server.RouteInParts(
+            "/error-in-parts.txt",
+            {"HTTP/1.1 500 Internal Server Error\r\nContent-", "Length: 4\r\n\r\noops"}, 100);
+        // Compressed although the fetcher asks for the answer as it is.
+        server.Route("/compressed.txt", LoopbackHttpServer::DeflatedResponse(DescriptorOf("1.2")));
+        server.Route("/inflates-far-too-large.txt", LoopbackHttpServer::DeflateBomb());
     }
 
     LoopbackHttpServer server;
@@ -97,6 +112,7 @@ TEST_F(UpdateFetcherTest, AnswersAndFailuresGiveTheirStatus) {
         {"/to-ftp", FetchStatus::BadRedirect, 0},
         {"/to-file", FetchStatus::BadRedirect, 0},
         {"/no-location", FetchStatus::BadRedirect, 0},
+        {"/error-in-parts.txt", FetchStatus::HttpError, 500},
     };
     for (const FetchCase& c : cases) {
         SCOPED_TRACE(c.path);
@@ -125,6 +141,20 @@ TEST_F(UpdateFetcherTest, FetchedDescriptorIsComparedWithTheInstalledVersion) {
         const auto result = FetchAndWait(fetcher, server.Url(path));
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(kestrup::EvaluateFetch(installed, *result).kind, kind);
+    }
+}
+
+// The network layer would inflate them before handing out a byte, past any limit of ours.
+TEST_F(UpdateFetcherTest, CompressedAnswersAreNotValidAtOnce) {
+    const kestrup::CheckRequest installed{"Tesmo", {}, {1, 1}, {}};
+    for (const char* path : {"/compressed.txt", "/inflates-far-too-large.txt"}) {
+        SCOPED_TRACE(path);
+        UpdateFetcher fetcher(TestLimits);
+        const auto result = FetchAndWait(fetcher, server.Url(path));
+        ASSERT_TRUE(result.has_value());
+        const kestrup::CheckOutcome outcome = kestrup::EvaluateFetch(installed, *result);
+        EXPECT_EQ(outcome.kind, OutcomeKind::CannotCheck);
+        EXPECT_TRUE(outcome.message.contains("not valid")) << outcome.message.toStdString();
     }
 }
 
