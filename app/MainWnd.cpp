@@ -110,11 +110,6 @@ void TMainWin::FormDestroy() {
 }
 
 void TMainWin::FormActivate() {
-    // A click that activates the window is still under way: a button that loses the focus while
-    // held drops the click. The clicked button keeps the focus then, as any clicked button does.
-    if (QApplication::mouseButtons() != Qt::NoButton) {
-        return;
-    }
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }
@@ -159,6 +154,9 @@ void TMainWin::btnStopClick() {
 
 void TMainWin::btnPauseClick() {
     Timer->stop();
+    // The release of a held Space reaches no board while paused (or reaches another window).
+    std::uint16_t space = vk::Space;
+    FBoard->HandleKeyUp(space);
     ui->btnPause->setEnabled(false);
     ui->btnRestart->setEnabled(true);
 }
@@ -240,14 +238,6 @@ void TMainWin::FormKeyUp(std::uint16_t& key) {
 }
 
 bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
-    // On activation Qt hands the focus back to a control after the activation change has been
-    // handled; no control may keep it, or Space would press a button.
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
-        FormActivate();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -256,6 +257,99 @@ TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : window.get(), Qt::Key_Space);
     EXPECT_EQ(State(), Paused) << "Space went to " << target;
+}
+
+// Sends a key press and release where the player's keyboard would: the focused control, else
+// the window.
+void PressKey(QWidget& window, Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, key);
+}
+
+// A pressed button kept the focus (or Qt moved it to the next one as the pressed one was
+// disabled), and Space then pressed that button: Pause, Space stopped the game, and Space once
+// more began a new one. However a button is pressed, no control may hold the focus afterwards.
+TEST_F(MainWndTest, NoControlHoldsTheFocusAfterAButtonIsPressed) {
+    struct Step {
+        QPushButton* button;
+        Qt::Key accessKey;  // with Alt
+        Controls after;
+    };
+    const Step steps[] = {
+        {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused}, {btnRestart, Qt::Key_R, Running},
+        {btnStop, Qt::Key_T, Idle},     {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused},
+        {btnStop, Qt::Key_T, Idle},
+    };
+    ASSERT_TRUE(ShowActive());
+    for (const bool byAccessKey : {false, true}) {
+        for (const Step& step : steps) {
+            const std::string pressed = step.button->objectName().toStdString() +
+                                        (byAccessKey ? " by its access key" : " by a click");
+            SCOPED_TRACE(pressed);
+            ASSERT_TRUE(step.button->isEnabled());
+            if (byAccessKey) {
+                QTest::keyClick(window.get(), step.accessKey, Qt::AltModifier);
+            } else {
+                QTest::mouseClick(step.button, Qt::LeftButton);
+            }
+            // An access key clicks the button after a moment's animation.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return State() == step.after; }));
+            EXPECT_EQ(Focused(), "");
+
+            if (step.after == Running) {
+                window->TimerTimer();
+                ASSERT_NE(board->GetCurrent(), nullptr);
+            }
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}) {
+                PressKey(*window, key);
+            }
+            EXPECT_EQ(State(), step.after);
+            EXPECT_EQ(Focused(), "");
+            if (step.after == Running) {
+                EXPECT_EQ(board->GetCurrent(), nullptr) << "Enter did not drop the element";
+            }
+        }
+    }
+}
+
+// Space held when the game is paused is released while the board takes no keys; the paused
+// element must not fall fast after Restart with no key held.
+TEST_F(MainWndTest, PauseEndsFastFall) {
+    ASSERT_TRUE(ShowActive());
+    struct Case {
+        const char* pause;
+        std::function<void()> act;
+    };
+    QWidget other;
+    const Case cases[] = {
+        {"Pause clicked", [&] { QTest::mouseClick(btnPause, Qt::LeftButton); }},
+        {"another window activated",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pause);
+        ASSERT_TRUE(ShowActive());
+        QTest::mouseClick(btnStart, Qt::LeftButton);
+        window->TimerTimer();
+        const Element* falling = board->GetCurrent();
+        ASSERT_NE(falling, nullptr);
+        QTest::keyPress(window.get(), Qt::Key_Space);
+        ASSERT_TRUE(falling->IsFast());
+
+        c.act();
+        ASSERT_EQ(State(), Paused);
+        QTest::keyRelease(window.get(), Qt::Key_Space);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::mouseClick(btnRestart, Qt::LeftButton);
+        ASSERT_EQ(board->GetCurrent(), falling);
+        EXPECT_FALSE(falling->IsFast());
+        QTest::mouseClick(btnStop, Qt::LeftButton);
+    }
 }
 
 TEST_F(MainWndTest, ClickThatActivatesTheWindowIsNotLost) {
