@@ -177,12 +177,20 @@ void TMainWin::TimerTimer() {
 
     FBoard->Tick(Timer->interval());
     if (FBoard->IsGameOver()) {
+        // The game-over box and the name entry stand over the final figures.
+        ShowScoreAndLines();
         GameOver();
         ui->lbRecord->setText(ScoreText(FScoreTable->GetBest()));
-    } else if (FBoard->NeedElement() && FNextElement) {
+    } else if (FBoard->NeedElement() && !FBoard->HasEnded() && FNextElement) {
+        // A tick inside the blink of the last rows of an ended game must not revive it: the
+        // waiting element stays in the preview until the next Start.
         FBoard->AddElement(std::move(FNextElement));
         NewNextElement();
     }
+    ShowScoreAndLines();
+}
+
+void TMainWin::ShowScoreAndLines() {
     ui->lbScore->setText(ScoreText(FBoard->GetScore()));
     ui->lbLines->setText(QString::number(FBoard->GetLines()));
 }

@@ -63,6 +63,7 @@ protected:
 private:
     void FormDestroy();
     void FillUpdateRequest();
+    void ShowScoreAndLines();
     void ShowMessage(const QString& text);
 
     // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.

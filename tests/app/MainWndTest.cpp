@@ -18,6 +18,7 @@
 #include "platform/qt/NumberText.h"
 #include "scores/ScoreTable.h"
 #include "tests/app/ModalAnswerer.h"
+#include "tests/engine/BoardFixtures.h"
 #include "tests/gametable/ApplicationEnvironment.h"
 
 namespace {
@@ -490,6 +491,67 @@ TEST_F(MainWndFullScoreTableTest, GameOverStopsTheTimerBeforeTheMessage) {
         settled += board->GetCell(Board::Rows - 1, column) ? 1 : 0;
     }
     EXPECT_GT(settled, 0) << "the final picture is gone";
+}
+
+// Rows 0 to 2 lack only column 12, on top of a column of cells there: a bar dropped into
+// column 12 sticks out above the board and completes the three rows at once.
+constexpr std::string_view RowsFilledByTheLastDrop = R"(
+ 0 ############.
+ 1 ############.
+ 2 ############.
+ 3 ............#
+ 4 ............#
+ 5 ............#
+ 6 ............#
+ 7 ............#
+ 8 ............#
+ 9 ............#
+10 ............#
+11 ............#
+12 ............#
+13 ............#
+14 ............#
+15 ............#
+16 ............#
+17 ............#
+18 ............#
+)";
+
+// A tick during the blink of the last rows used to hand the waiting element to the ended game:
+// the preview moved on and the final picture showed one element more. The box also stood over
+// the score of the tick before.
+TEST_F(MainWndFullScoreTableTest, GameEndedByADropThatCompletesRowsTakesNoFurtherElement) {
+    btnStart->click();
+    window->TimerTimer();
+    ASSERT_TRUE(BuildBoard(*board, RowsFilledByTheLastDrop));
+    Enter(*board, 3, 0)->SetColumn(12);  // the bar
+    const QImage waiting = preview->pixmap().toImage();
+
+    QString scoreShown;
+    QString linesShown;
+    const Element* fallingWhileShown = nullptr;
+    QImage previewWhileShown;
+    ModalAnswerer answerer([&] {
+        scoreShown = lbScore->text();
+        linesShown = lbLines->text();
+        fallingWhileShown = board->GetCurrent();
+        previewWhileShown = preview->pixmap().toImage();
+    });
+    QTimer::singleShot(0, window.get(), [&] { window->TimerTimer(); });  // runs inside the blink
+    std::uint16_t key = vk::Return;
+    window->FormKeyDown(key);
+    ASSERT_EQ(board->GetLines(), 3);
+    window->TimerTimer();
+
+    ASSERT_EQ(answerer.Dialogs().size(), 1u);
+    EXPECT_EQ(answerer.Dialogs()[0].text, "Game Over");
+    EXPECT_EQ(fallingWhileShown, nullptr);
+    EXPECT_EQ(previewWhileShown, waiting);
+    EXPECT_EQ(scoreShown, ScoreText(board->GetScore()));
+    EXPECT_EQ(linesShown, "3");
+    EXPECT_EQ(State(), Idle);
+    EXPECT_EQ(board->GetCurrent(), nullptr);
+    EXPECT_EQ(preview->pixmap().toImage(), waiting);
 }
 
 }  // namespace
