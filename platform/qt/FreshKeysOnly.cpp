@@ -35,17 +35,22 @@ bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const bool fresh = pressedHere_.contains(key.key());
     if (event->type() == QEvent::KeyRelease) {
-        if (!key.isAutoRepeat()) {
-            pressedHere_.erase(key.key());
+        if (!fresh) {
+            heldFromBefore_[key.key()] = key.timestamp();
         }
         return !fresh;
     }
     if (key.isAutoRepeat() || fresh) {
         return !fresh;
     }
+    const auto held = heldFromBefore_.find(key.key());
+    if (held != heldFromBefore_.end() && held->second == key.timestamp()) {
+        return true;
+    }
     if (!shown_.isValid() || shown_.elapsed() < settleTime_.count()) {
         return true;
     }
+    heldFromBefore_.erase(key.key());
     pressedHere_.insert(key.key());
     return false;
 }

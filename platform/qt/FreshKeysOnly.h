@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <set>
 
 #include <QElapsedTimer>
@@ -30,5 +31,8 @@ private:
     QWidget& window_;
     const std::chrono::milliseconds settleTime_;
     QElapsedTimer shown_;
-    std::set<int> pressedHere_;  // keys whose press the window took and whose release is to come
+    std::set<int> pressedHere_;  // keys that the window saw pressed once it had settled
+    // Keys held since before the window came, with the time of their last release: on X11 a
+    // repeat is a release and a press of one time, which Qt now and then fails to mark.
+    std::map<int, quint64> heldFromBefore_;
 };

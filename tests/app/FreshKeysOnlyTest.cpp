@@ -14,12 +14,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A key event as the window system delivers it; X11 repeats a held key as release-press pairs
-// that both carry the auto-repeat flag.
+// A key event as the window system delivers it. X11 repeats a held key as a release and a press
+// of the same time, which both carry the auto-repeat flag, or now and then neither of them.
 struct Key {
     QEvent::Type type;
     Qt::Key key;
     bool autoRepeat = false;
+    bool sameTimeAsBefore = false;
 };
 
 std::vector<Key> Typed(Qt::Key key) {
@@ -27,11 +28,11 @@ std::vector<Key> Typed(Qt::Key key) {
 }
 
 // A key held since before the window came: only its repeats and its release arrive.
-std::vector<Key> HeldFromBefore(Qt::Key key, int repeats) {
+std::vector<Key> HeldFromBefore(Qt::Key key, int repeats, bool marked = true) {
     std::vector<Key> events;
     for (int i = 0; i < repeats; ++i) {
-        events.push_back({QEvent::KeyRelease, key, true});
-        events.push_back({QEvent::KeyPress, key, true});
+        events.push_back({QEvent::KeyRelease, key, marked});
+        events.push_back({QEvent::KeyPress, key, marked, true});
     }
     events.push_back({QEvent::KeyRelease, key});
     return events;
@@ -85,7 +86,17 @@ const Case Cases[] = {
      {HeldFromBefore(Qt::Key_Return, 5), Typed(Qt::Key_A)},
      "a",
      false},
+    {"Space held from the game with repeats that Qt did not mark",
+     0ms,
+     {HeldFromBefore(Qt::Key_Space, 5, false), Typed(Qt::Key_A)},
+     "a",
+     false},
     {"a key held in the window repeats", 0ms, {Held(Qt::Key_X, 2)}, "xxx", false},
+    {"a key held in the window repeats, marked or not",
+     0ms,
+     {{{QEvent::KeyPress, Qt::Key_X}}, HeldFromBefore(Qt::Key_X, 2, false)},
+     "xxx",
+     false},
     {"a key held from before counts once pressed anew",
      0ms,
      {HeldFromBefore(Qt::Key_Space, 2), Typed(Qt::Key_Space), Typed(Qt::Key_A)},
@@ -109,9 +120,12 @@ TEST_P(FreshKeysOnlyTest, WindowTakesOnlyKeysPressedAfterItCame) {
     dialog.show();
     field->setFocus();
 
+    quint64 time = 1000;
     for (const std::vector<Key>& keys : GetParam().keys) {
         for (const Key& k : keys) {
             QKeyEvent event(k.type, k.key, Qt::NoModifier, TextOf(k.key), k.autoRepeat);
+            time += k.sameTimeAsBefore ? 0 : 30;
+            event.setTimestamp(time);
             QApplication::sendEvent(field, &event);
         }
     }

@@ -1,6 +1,8 @@
-"""A first game with an empty store sets a record: dropping every element at once stacks them at
-the left edge until the game is over, the player gives a name, the list of high scores shows and
-is closed, and Game > Exit stores the entry. The next run shows that score in the Record display."""
+"""A first game with an empty store sets a record: with Space held every element falls fast and
+they stack at the left edge until the game is over; Space is still held as the name dialog opens,
+and its repeats must not type blanks in front of the name that the player then gives. The list of
+high scores shows and is closed, and Game > Exit stores the entry. The next run shows that score
+in the Record display."""
 
 import os
 import sys
@@ -16,31 +18,21 @@ from tesmo_e2e import (PREVIEW_AREA, RECORD_AREA, SCORE_AREA, SCORE_KEY,  # noqa
 NAME = "Ada Lovelace"
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
-GAME_TIMEOUT = 30
-DROP_TIMEOUT = 3
-# An element handed over when the pile reaches the top settles at once and ends the game: a key
-# pressed after this pause can no longer reach the name dialog that then opens.
-SETTLE_PAUSE = 0.4
+GAME_TIMEOUT = 40
+# The name dialog drops every key of its first half second.
+NAME_DIALOG_SETTLE = 0.7
 
 
 def play_until_game_over(tesmo):
-    """Drops elements with Enter until the name dialog opens; returns its window id."""
-    deadline = time.monotonic() + GAME_TIMEOUT
-    score = tesmo.screenshot().region(SCORE_AREA)
-    while time.monotonic() < deadline:
-        tesmo.key("Return")
-        # The tick after a drop either ends the game or shows the new score.
-        try:
-            wait_for(lambda: (tesmo.find_window(NAME_DIALOG)
-                              or tesmo.screenshot().region(SCORE_AREA) != score),
-                     DROP_TIMEOUT, "the drop to settle")
-        except E2eError:
-            continue  # no element was falling yet
-        time.sleep(SETTLE_PAUSE)
-        if dialog := tesmo.find_window(NAME_DIALOG):
-            return dialog
-        score = tesmo.screenshot().region(SCORE_AREA)
-    raise E2eError(f"no {NAME_DIALOG!r} dialog after {GAME_TIMEOUT} s of dropping elements")
+    """Plays with Space held until the name dialog opens, and some time beyond; returns the
+    dialog's window id."""
+    tesmo.xdotool("keydown", "space")
+    try:
+        dialog = tesmo.wait_window(NAME_DIALOG, GAME_TIMEOUT)
+        time.sleep(NAME_DIALOG_SETTLE)
+    finally:
+        tesmo.xdotool("keyup", "space")
+    return dialog
 
 
 def first_game(tesmo, record_before):
