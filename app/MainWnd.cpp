@@ -207,11 +207,12 @@ void TMainWin::NewNextElement() {
 QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette) {
     const int width = element.GetPixelWidth();
     const int height = element.GetPixelHeight() + Hexagon::Height;
-    QImage preview(width, height, QImage::Format_RGB32);
+    // Clear, not button-face: the group box paints its inside a shade off the palette's colours,
+    // and only its own picture through the gaps matches it exactly.
+    QImage preview(width, height, QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
     QPainter painter(&preview);
     QtCanvas canvas(painter, palette);
-    canvas.SetBrushColor(clBtnFace);
-    canvas.FillRect(0, 0, width, height);
     element.Draw(canvas, 0, 0);
     return preview;
 }

@@ -147,7 +147,8 @@ TEST_F(MainWndTest, ButtonsAndTimerFollowStartPauseRestartStop) {
 
 TEST_F(MainWndTest, FirstTickHandsThePreviewedElementToTheBoard) {
     btnStart->click();
-    const QImage waiting = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage waiting =
+        preview->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(waiting.isNull());
     EXPECT_EQ(board->GetCurrent(), nullptr);
 
