@@ -278,8 +278,9 @@ TEST_F(MainWndTest, NoControlHoldsTheFocusAfterAButtonIsPressed) {
         Controls after;
     };
     const Step steps[] = {
-        {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused}, {btnRestart, Qt::Key_R, Running},
-        {btnStop, Qt::Key_T, Idle},     {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused},
+        {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused},
+        {btnRestart, Qt::Key_R, Running}, {btnStop, Qt::Key_T, Idle},
+        {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused},
         {btnStop, Qt::Key_T, Idle},
     };
     ASSERT_TRUE(ShowActive());

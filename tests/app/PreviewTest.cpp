@@ -34,7 +34,8 @@ TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfClearBelow) {
         for (int i = 0; i < element.GetRows(); ++i) {
             for (int j = 0; j < element.GetCols(); ++j) {
                 const QPoint middle(j * 16 + 11, i * 18 + (j % 2 == 0 ? 9 : 0) + 9);
-                const QColor expected = element.GetCell(i, j) ? RgbOf(ElementColors[c.kind]) : Clear;
+                const QColor expected =
+                    element.GetCell(i, j) ? RgbOf(ElementColors[c.kind]) : Clear;
                 EXPECT_EQ(PixelAt(preview, middle), expected) << "matrix cell " << i << ", " << j;
             }
         }
@@ -59,9 +60,9 @@ TEST(PreviewTest, PicturesGapsCannotBeToldFromTheGroupBox) {
     ASSERT_TRUE(group && display);
     const QSize picture = display->pixmap().deviceIndependentSize().toSize();
     // The picture stands centred in the display; the row just under the element's outline.
-    const QRect shown(display->geometry().topLeft() + QPoint((display->width() - picture.width()) / 2,
-                                                             (display->height() - picture.height()) / 2),
-                      picture);
+    const QPoint margin((display->width() - picture.width()) / 2,
+                        (display->height() - picture.height()) / 2);
+    const QRect shown(display->geometry().topLeft() + margin, picture);
     const QImage seen = group->grab().toImage();
     const int y = shown.bottom() - 2;
     const QColor beside = PixelAt(seen, {shown.left() - 4, y});
