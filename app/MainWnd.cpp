@@ -111,11 +111,6 @@ void TMainWin::FormDestroy() {
 }
 
 void TMainWin::FormActivate() {
-    // A click that activates the window is still under way: a button that loses the focus while
-    // held drops the click. The clicked button keeps the focus then, as any clicked button does.
-    if (QApplication::mouseButtons() != Qt::NoButton) {
-        return;
-    }
     if (QWidget* focused = focusWidget()) {
         focused->clearFocus();
     }
@@ -160,6 +155,9 @@ void TMainWin::btnStopClick() {
 
 void TMainWin::btnPauseClick() {
     Timer->stop();
+    // The release of a held Space reaches no board while paused (or reaches another window).
+    std::uint16_t space = vk::Space;
+    FBoard->HandleKeyUp(space);
     ui->btnPause->setEnabled(false);
     ui->btnRestart->setEnabled(true);
 }
@@ -180,12 +178,20 @@ void TMainWin::TimerTimer() {
 
     FBoard->Tick(Timer->interval());
     if (FBoard->IsGameOver()) {
+        // The game-over box and the name entry stand over the final figures.
+        ShowScoreAndLines();
         GameOver();
         ui->lbRecord->setText(ScoreText(FScoreTable->GetBest()));
-    } else if (FBoard->NeedElement() && FNextElement) {
+    } else if (FBoard->NeedElement() && !FBoard->HasEnded() && FNextElement) {
+        // A tick inside the blink of the last rows of an ended game must not revive it: the
+        // waiting element stays in the preview until the next Start.
         FBoard->AddElement(std::move(FNextElement));
         NewNextElement();
     }
+    ShowScoreAndLines();
+}
+
+void TMainWin::ShowScoreAndLines() {
     ui->lbScore->setText(ScoreText(FBoard->GetScore()));
     ui->lbLines->setText(QString::number(FBoard->GetLines()));
 }
@@ -202,11 +208,12 @@ void TMainWin::NewNextElement() {
 QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette) {
     const int width = element.GetPixelWidth();
     const int height = element.GetPixelHeight() + Hexagon::Height;
-    QImage preview(width, height, QImage::Format_RGB32);
+    // Clear, not button-face: the group box paints its inside a shade off the palette's colours,
+    // and only its own picture through the gaps matches it exactly.
+    QImage preview(width, height, QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
     QPainter painter(&preview);
     QtCanvas canvas(painter, palette);
-    canvas.SetBrushColor(clBtnFace);
-    canvas.FillRect(0, 0, width, height);
     element.Draw(canvas, 0, 0);
     return preview;
 }
@@ -241,14 +248,6 @@ void TMainWin::FormKeyUp(std::uint16_t& key) {
 }
 
 bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
-    // On activation Qt hands the focus back to a control after the activation change has been
-    // handled; no control may keep it, or Space would press a button.
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
-        FormActivate();
-        return false;
-    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
         return false;
     }

@@ -29,7 +29,8 @@ public:
     explicit TMainWin(QWidget* parent = nullptr);
     ~TMainWin() override;
 
-    // The preview picture of an element: its own size plus one cell height, button-face below.
+    // The preview picture of an element: its own size plus one cell height below, clear where
+    // the element has no cell, so that the group box around it shows through.
     static QImage RenderPreview(const Element& element, const QPalette& palette);
 
     // What "Check for updates..." hands to the update library, the same at every check.
@@ -63,6 +64,7 @@ protected:
 private:
     void FormDestroy();
     void FillUpdateRequest();
+    void ShowScoreAndLines();
     void ShowMessage(const QString& text);
 
     // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.

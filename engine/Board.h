@@ -53,6 +53,8 @@ public:
     // A game over found while full rows are still being removed shows once they are gone, so
     // that whoever ends the game sees its final score.
     bool IsGameOver() const { return gameOver && removalDepth == 0; }
+    // From the settle that ends the game on, also while its full rows are still being removed.
+    bool HasEnded() const { return gameOver; }
     std::int32_t GetScore() const { return score; }
     std::int32_t GetLines() const { return lines; }
 

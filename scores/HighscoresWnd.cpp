@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QTableWidgetItem>
 
+#include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/NumberText.h"
 #include "ui_HighscoresWin.h"
 
@@ -88,6 +89,8 @@ void THighscoresWin::NewRecord(std::int32_t score) {
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(MaxNameLength);
     }
+    // Enter and Space of the game that has just ended must not confirm or begin the name.
+    const FreshKeysOnly freshKeys(dialog);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     entry->SetName(confirmed ? dialog.textValue().toStdString() : std::string(NoName));
 

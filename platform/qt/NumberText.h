@@ -5,6 +5,6 @@
 #include <QLocale>
 #include <QString>
 
-// A score as the player reads it: whole number, digits grouped by threes with the locale's
-// thousands separator (also where the locale would leave grouping out), leading minus.
+// A score as the player reads it: ASCII digits grouped by threes with the locale's thousands
+// separator (whatever grouping or digits the locale itself would use), a leading '-'.
 QString ScoreText(std::int32_t score, const QLocale& locale = QLocale::system());

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "scores/ScoreTable.h"
 #include "tests/support/ApplicationEnvironment.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/BoardFixtures.h"
 
 namespace {
 
@@ -147,7 +149,8 @@ TEST_F(MainWndTest, ButtonsAndTimerFollowStartPauseRestartStop) {
 
 TEST_F(MainWndTest, FirstTickHandsThePreviewedElementToTheBoard) {
     btnStart->click();
-    const QImage waiting = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage waiting =
+        preview->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(waiting.isNull());
     EXPECT_EQ(board->GetCurrent(), nullptr);
 
@@ -258,6 +261,100 @@ TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : window.get(), Qt::Key_Space);
     EXPECT_EQ(State(), Paused) << "Space went to " << target;
+}
+
+// Sends a key press and release where the player's keyboard would: the focused control, else
+// the window.
+void PressKey(QWidget& window, Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, key);
+}
+
+// A pressed button kept the focus (or Qt moved it to the next one as the pressed one was
+// disabled), and Space then pressed that button: Pause, Space stopped the game, and Space once
+// more began a new one. However a button is pressed, no control may hold the focus afterwards.
+TEST_F(MainWndTest, NoControlHoldsTheFocusAfterAButtonIsPressed) {
+    struct Step {
+        QPushButton* button;
+        Qt::Key accessKey;  // with Alt
+        Controls after;
+    };
+    const Step steps[] = {
+        {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused},
+        {btnRestart, Qt::Key_R, Running}, {btnStop, Qt::Key_T, Idle},
+        {btnStart, Qt::Key_S, Running}, {btnPause, Qt::Key_P, Paused},
+        {btnStop, Qt::Key_T, Idle},
+    };
+    ASSERT_TRUE(ShowActive());
+    for (const bool byAccessKey : {false, true}) {
+        for (const Step& step : steps) {
+            const std::string pressed = step.button->objectName().toStdString() +
+                                        (byAccessKey ? " by its access key" : " by a click");
+            SCOPED_TRACE(pressed);
+            ASSERT_TRUE(step.button->isEnabled());
+            if (byAccessKey) {
+                QTest::keyClick(window.get(), step.accessKey, Qt::AltModifier);
+            } else {
+                QTest::mouseClick(step.button, Qt::LeftButton);
+            }
+            // An access key clicks the button after a moment's animation.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return State() == step.after; }));
+            EXPECT_EQ(Focused(), "");
+
+            if (step.after == Running) {
+                window->TimerTimer();
+                ASSERT_NE(board->GetCurrent(), nullptr);
+            }
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}) {
+                PressKey(*window, key);
+            }
+            EXPECT_EQ(State(), step.after);
+            EXPECT_EQ(Focused(), "");
+            if (step.after == Running) {
+                EXPECT_EQ(board->GetCurrent(), nullptr) << "Enter did not drop the element";
+            }
+        }
+    }
+}
+
+// Space held when the game is paused is released while the board takes no keys; the paused
+// element must not fall fast after Restart with no key held.
+TEST_F(MainWndTest, PauseEndsFastFall) {
+    ASSERT_TRUE(ShowActive());
+    struct Case {
+        const char* pause;
+        std::function<void()> act;
+    };
+    QWidget other;
+    const Case cases[] = {
+        {"Pause clicked", [&] { QTest::mouseClick(btnPause, Qt::LeftButton); }},
+        {"another window activated",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pause);
+        ASSERT_TRUE(ShowActive());
+        QTest::mouseClick(btnStart, Qt::LeftButton);
+        window->TimerTimer();
+        const Element* falling = board->GetCurrent();
+        ASSERT_NE(falling, nullptr);
+        QTest::keyPress(window.get(), Qt::Key_Space);
+        ASSERT_TRUE(falling->IsFast());
+
+        c.act();
+        ASSERT_EQ(State(), Paused);
+        QTest::keyRelease(window.get(), Qt::Key_Space);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::mouseClick(btnRestart, Qt::LeftButton);
+        ASSERT_EQ(board->GetCurrent(), falling);
+        EXPECT_FALSE(falling->IsFast());
+        QTest::mouseClick(btnStop, Qt::LeftButton);
+    }
 }
 
 TEST_F(MainWndTest, ClickThatActivatesTheWindowIsNotLost) {
@@ -406,6 +503,69 @@ TEST_F(MainWndFullScoreTableTest, GameOverStopsTheTimerBeforeTheMessage) {
         settled += board->GetCell(Board::Rows - 1, column) ? 1 : 0;
     }
     EXPECT_GT(settled, 0) << "the final picture is gone";
+}
+
+// Rows 0 to 2 lack only column 12, on top of a column of cells there: a bar dropped into
+// column 12 sticks out above the board and completes the three rows at once.
+constexpr std::string_view RowsFilledByTheLastDrop = R"(
+ 0 ############.
+ 1 ############.
+ 2 ############.
+ 3 ............#
+ 4 ............#
+ 5 ............#
+ 6 ............#
+ 7 ............#
+ 8 ............#
+ 9 ............#
+10 ............#
+11 ............#
+12 ............#
+13 ............#
+14 ............#
+15 ............#
+16 ............#
+17 ............#
+18 ............#
+)";
+
+// A tick during the blink of the last rows used to hand the waiting element to the ended game:
+// the preview moved on and the final picture showed one element more. The box also stood over
+// the score of the tick before.
+TEST_F(MainWndFullScoreTableTest, GameEndedByADropThatCompletesRowsTakesNoFurtherElement) {
+    btnStart->click();
+    window->TimerTimer();
+    ASSERT_TRUE(BuildBoard(*board, RowsFilledByTheLastDrop));
+    Enter(*board, 3, 0)->SetColumn(12);  // the bar
+    const QImage waiting = preview->pixmap().toImage();
+
+    QString scoreShown;
+    QString linesShown;
+    const Element* fallingWhileShown = nullptr;
+    QImage previewWhileShown;
+    QString text;
+    ModalScript script({ModalScript::Expect<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        scoreShown = lbScore->text();
+        linesShown = lbLines->text();
+        fallingWhileShown = board->GetCurrent();
+        previewWhileShown = preview->pixmap().toImage();
+        box.accept();
+    })});
+    QTimer::singleShot(0, window.get(), [&] { window->TimerTimer(); });  // runs inside the blink
+    std::uint16_t key = vk::Return;
+    window->FormKeyDown(key);
+    ASSERT_EQ(board->GetLines(), 3);
+    window->TimerTimer();
+
+    EXPECT_EQ(text, "Game Over");
+    EXPECT_EQ(fallingWhileShown, nullptr);
+    EXPECT_EQ(previewWhileShown, waiting);
+    EXPECT_EQ(scoreShown, ScoreText(board->GetScore()));
+    EXPECT_EQ(linesShown, "3");
+    EXPECT_EQ(State(), Idle);
+    EXPECT_EQ(board->GetCurrent(), nullptr);
+    EXPECT_EQ(preview->pixmap().toImage(), waiting);
 }
 
 }  // namespace

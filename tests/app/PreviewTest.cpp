@@ -1,15 +1,18 @@
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "app/MainWnd.h"
 #include "engine/Element.h"
-#include "platform/qt/Colors.h"
 #include "tests/support/BoardPixels.h"
 
 namespace {
 
-TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfButtonFaceBelow) {
+const QColor Clear = QColor(Qt::transparent);
+
+TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfClearBelow) {
     struct Case {
         int kind;
         int rotation;
@@ -21,12 +24,10 @@ TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfButtonFaceBelow) {
         {6, 1, {70, 45}, 28},  // one row of four
         {2, 0, {38, 63}, 46},  // two by two
     };
-    const QPalette palette = QApplication::palette();
-    const QColor buttonFace = ToQColor(clBtnFace, palette);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", rotation " << c.rotation);
         const Element element(c.kind, c.rotation);
-        const QImage preview = TMainWin::RenderPreview(element, palette);
+        const QImage preview = TMainWin::RenderPreview(element, QApplication::palette());
         ASSERT_EQ(preview.size(), c.size);
 
         // Every cell of the matrix in its colour, even matrix columns half a cell lower.
@@ -34,7 +35,7 @@ TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfButtonFaceBelow) {
             for (int j = 0; j < element.GetCols(); ++j) {
                 const QPoint middle(j * 16 + 11, i * 18 + (j % 2 == 0 ? 9 : 0) + 9);
                 const QColor expected =
-                    element.GetCell(i, j) ? RgbOf(ElementColors[c.kind]) : buttonFace;
+                    element.GetCell(i, j) ? RgbOf(ElementColors[c.kind]) : Clear;
                 EXPECT_EQ(PixelAt(preview, middle), expected) << "matrix cell " << i << ", " << j;
             }
         }
@@ -42,10 +43,31 @@ TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfButtonFaceBelow) {
         for (int x = 0; x < preview.width(); ++x) {
             outlineAbove |= PixelAt(preview, {x, c.firstRowBelow - 1}) == QColor(Qt::black);
             for (int y = c.firstRowBelow; y < preview.height(); ++y) {
-                ASSERT_EQ(PixelAt(preview, {x, y}), buttonFace) << "pixel " << x << ", " << y;
+                ASSERT_EQ(PixelAt(preview, {x, y}), Clear) << "pixel " << x << ", " << y;
             }
         }
         EXPECT_TRUE(outlineAbove);
+    }
+}
+
+// The preview was filled with the palette's button face, which shows lighter than the inside of
+// the group box around it: the rectangle under the element stood out.
+TEST(PreviewTest, PicturesGapsCannotBeToldFromTheGroupBox) {
+    TMainWin window;
+    window.btnStartClick();
+    auto* group = window.findChild<QGroupBox*>("NextDisplay");
+    const auto* display = window.findChild<QLabel*>("NextElementDisplay");
+    ASSERT_TRUE(group && display);
+    const QSize picture = display->pixmap().deviceIndependentSize().toSize();
+    // The picture stands centred in the display; the row just under the element's outline.
+    const QPoint margin((display->width() - picture.width()) / 2,
+                        (display->height() - picture.height()) / 2);
+    const QRect shown(display->geometry().topLeft() + margin, picture);
+    const QImage seen = group->grab().toImage();
+    const int y = shown.bottom() - 2;
+    const QColor beside = PixelAt(seen, {shown.left() - 4, y});
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+        ASSERT_EQ(PixelAt(seen, {x, y}), beside) << "pixel " << x << ", " << y;
     }
 }
 

@@ -117,6 +117,7 @@ protected:
         return {
             ModalScript::Expect<QInputDialog>([](QInputDialog& dialog) {
                 auto* field = dialog.findChild<QLineEdit*>();
+                AwaitFreshKeys();
                 QTest::keyClicks(field, WinnerName);
                 QTest::keyClick(field, Qt::Key_Return);
             }),

@@ -51,6 +51,8 @@ DROP_TIMEOUT = 3
 # An element handed over when the pile reaches the top settles at once and ends the game: a key
 # pressed after this pause can no longer reach the window that then opens.
 SETTLE_PAUSE = 0.4
+# The name dialog drops every key of its first half second.
+NAME_DIALOG_SETTLE = 0.7
 
 
 class E2eError(AssertionError):
@@ -392,6 +394,7 @@ class Tesmo:
                 continue  # no element was falling yet
             time.sleep(SETTLE_PAUSE)
             if window := game_over_window():
+                time.sleep(NAME_DIALOG_SETTLE)
                 return window
             score = self.screenshot().region(SCORE_AREA)
         raise E2eError(f"the game did not end after {GAME_TIMEOUT} s of dropping elements")

@@ -1,30 +1,46 @@
-"""A first game with an empty store sets a record: dropping every element at once stacks them at
-the left edge until the game is over, the player gives a name, the list of high scores shows and
-is closed, and Game > Exit stores the entry. The name dialog stands over the middle of the main
-window, and the list opens at its designed place. The next run shows that score in the Record
-display."""
+"""A first game with an empty store sets a record: with Space held every element falls fast and
+they stack at the left edge until the game is over; Space is still held as the name dialog opens,
+and its repeats must not type blanks in front of the name that the player then gives. The name
+dialog stands over the middle of the main window, and the list of high scores opens at its
+designed place; it is closed, and Game > Exit stores the entry. The next run shows that score in
+the Record display."""
 
 import os
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (RECORD_AREA, SCORE_AREA, SCORE_KEY, E2eError, Tesmo,  # noqa: E402
-                       read_store, run_scenario, wait_for)
+from tesmo_e2e import (NAME_DIALOG_SETTLE, RECORD_AREA, SCORE_AREA, SCORE_KEY,  # noqa: E402
+                       E2eError, Tesmo, read_store, run_scenario, wait_for)
 
 NAME = "Ada Lovelace"
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
 LIST_POSITION = (203, 160)
 GUESSED_FRAME = (10, 40)
+# Elements falling fast take longer to end a game than elements dropped at once.
+GAME_TIMEOUT = 40
+
+
+def play_with_space_held(tesmo):
+    """Plays with Space held until the name dialog opens, and some time beyond; returns the
+    dialog's window id."""
+    tesmo.xdotool("keydown", "space")
+    try:
+        dialog = tesmo.wait_window(NAME_DIALOG, GAME_TIMEOUT)
+        time.sleep(NAME_DIALOG_SETTLE)
+    finally:
+        tesmo.xdotool("keyup", "space")
+    return dialog
 
 
 def first_game(tesmo, record_before):
     """Plays the record game and returns the Record display's pixels once they have changed
     from record_before after the list of high scores was closed."""
     tesmo.start_game()
-    dialog = tesmo.play_until_game_over(lambda: tesmo.find_window(NAME_DIALOG))
+    dialog = play_with_space_held(tesmo)
     # Without a window manager there are no frames, and Qt allows for the frame it guesses.
     off_centre = [a - b for a, b in zip(tesmo.centre(dialog), tesmo.centre())]
     if not all(abs(d) <= guess for d, guess in zip(off_centre, GUESSED_FRAME)):

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Board.h"
-#include "tests/engine/BoardFixtures.h"
+#include "tests/support/BoardFixtures.h"
 
 // The display's BlinkLine runs pending input, so the main window's timer ticks and the player's
 // keys reach the board between the blink of a full row and its removal. The board takes the next

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Board.h"
-#include "tests/engine/BoardFixtures.h"
+#include "tests/support/BoardFixtures.h"
 
 namespace {
 

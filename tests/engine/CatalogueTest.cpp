@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/Element.h"
-#include "tests/engine/HexGrid.h"
+#include "tests/support/HexGrid.h"
 
 // The catalogue is checked against what its pieces must be, not against a second copy of it.
 namespace {

@@ -1,11 +1,13 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -185,12 +187,14 @@ void ClickButton(QInputDialog& dialog, QDialogButtonBox::StandardButton which) {
 const NameAnswer NameAnswers[] = {
     {"typed and Enter",
      [](QInputDialog& d) {
+         AwaitFreshKeys();
          QTest::keyClicks(&NameField(d), "Ann Other");
          QTest::keyClick(&NameField(d), Qt::Key_Return);
      },
      "Ann Other"},
     {"typed with spaces and OK",
      [](QInputDialog& d) {
+         AwaitFreshKeys();
          QTest::keyClicks(&NameField(d), "  Zed  ");
          ClickButton(d, QDialogButtonBox::Ok);
      },
@@ -198,17 +202,32 @@ const NameAnswer NameAnswers[] = {
     {"empty and OK", [](QInputDialog& d) { ClickButton(d, QDialogButtonBox::Ok); }, ""},
     {"typed and Cancel",
      [](QInputDialog& d) {
+         AwaitFreshKeys();
          QTest::keyClicks(&NameField(d), "Ann");
          ClickButton(d, QDialogButtonBox::Cancel);
      },
      THighscoresWin::NoName},
     {"typed and Esc",
      [](QInputDialog& d) {
+         AwaitFreshKeys();
          QTest::keyClicks(&NameField(d), "Ann");
          QTest::keyClick(&NameField(d), Qt::Key_Escape);
      },
      THighscoresWin::NoName},
     {"close box", [](QInputDialog& d) { d.close(); }, THighscoresWin::NoName},
+    {"Space and Enter held from the game, then typed",
+     [](QInputDialog& d) {
+         AwaitFreshKeys();
+         for (const auto& [held, text] : {std::pair{Qt::Key_Space, " "}, {Qt::Key_Return, "\r"}}) {
+             for (int i = 0; i < 3; ++i) {
+                 QKeyEvent repeated(QEvent::KeyPress, held, Qt::NoModifier, text, true);
+                 QApplication::sendEvent(&NameField(d), &repeated);
+             }
+         }
+         QTest::keyClicks(&NameField(d), "Ann");
+         QTest::keyClick(&NameField(d), Qt::Key_Return);
+     },
+     "Ann"},
 };
 
 // The entry reaches the store before the list shows, so that it outlives a program killed then.
@@ -250,6 +269,7 @@ TEST_F(HighscoresWndTest, NameDialogAsksWithAnEmptyFieldOfAtMost255Characters) {
             const auto* buttons = dialog.findChild<QDialogButtonBox*>();
             ASSERT_NE(buttons, nullptr);
             EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+            AwaitFreshKeys();
             QTest::keyClicks(&field, QString(300, QChar('x')));
             QTest::keyClick(&field, Qt::Key_Return);
         }),
@@ -286,7 +306,8 @@ TEST_F(HighscoresWndTest, NewRecordListsTheEntryAtItsSortedPosition) {
         std::vector<ListRow> rows;
         ModalScript script({
             ModalScript::Expect<QInputDialog>([](QInputDialog& d) {
-                QTest::keyClicks(&NameField(d), "New");
+                AwaitFreshKeys();
+         QTest::keyClicks(&NameField(d), "New");
                 QTest::keyClick(&NameField(d), Qt::Key_Return);
             }),
             ModalScript::Expect<THighscoresWin>([&](THighscoresWin& shown) {

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QTest>
 
+#include "platform/qt/FreshKeysOnly.h"
+
 namespace {
 
 constexpr int PollIntervalMs = 10;
@@ -63,4 +65,9 @@ void ModalScript::Poll() {
 void PressKey(QWidget& window, Qt::Key key) {
     QWidget* focused = window.focusWidget();
     QTest::keyClick(focused ? focused : &window, key);
+}
+
+void AwaitFreshKeys() {
+    constexpr auto margin = std::chrono::milliseconds(100);
+    QTest::qWait(static_cast<int>((FreshKeysOnly::SettleTime + margin).count()));
 }

@@ -55,3 +55,6 @@ private:
 // Sends a key press and release to where the player's keyboard would: the window's focused
 // control, or the window itself.
 void PressKey(QWidget& window, Qt::Key key);
+
+// Waits until a window that drops the keys of its first moments (the name dialog) takes keys.
+void AwaitFreshKeys();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Board.h"
-#include "tests/engine/HexGrid.h"
+#include "tests/support/HexGrid.h"
 
 // A board that counts its repaint requests and lets a test act while a full row blinks, as the
 // real display does when it runs pending input during the blink.

@@ -1,4 +1,4 @@
-#include "tests/engine/BoardFixtures.h"
+#include "tests/support/BoardFixtures.h"
 
 #include <algorithm>
 #include <map>

@@ -1,0 +1,56 @@
+#include "platform/qt/FreshKeysOnly.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+FreshKeysOnly::FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTime)
+    : window_(window), settleTime_(settleTime) {
+    if (window_.isVisible()) {
+        shown_.start();
+    }
+    // The keys go to the window's focused control, which may change: watch them all.
+    qApp->installEventFilter(this);
+}
+
+FreshKeysOnly::~FreshKeysOnly() {
+    qApp->removeEventFilter(this);
+}
+
+bool FreshKeysOnly::IsInWindow(const QObject* watched) const {
+    return watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &window_;
+}
+
+bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == &window_ && !shown_.isValid()) {
+        shown_.start();
+        return false;
+    }
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+        !IsInWindow(watched)) {
+        return false;
+    }
+    // One key event may pass here once for each widget it propagates to; every answer below is
+    // the same at each pass.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool fresh = pressedHere_.contains(key.key());
+    if (event->type() == QEvent::KeyRelease) {
+        if (!fresh) {
+            heldFromBefore_[key.key()] = key.timestamp();
+        }
+        return !fresh;
+    }
+    if (key.isAutoRepeat() || fresh) {
+        return !fresh;
+    }
+    const auto held = heldFromBefore_.find(key.key());
+    if (held != heldFromBefore_.end() && held->second == key.timestamp()) {
+        return true;
+    }
+    if (!shown_.isValid() || shown_.elapsed() < settleTime_.count()) {
+        return true;
+    }
+    heldFromBefore_.erase(key.key());
+    pressedHere_.insert(key.key());
+    return false;
+}

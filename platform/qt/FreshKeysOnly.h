@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <set>
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QWidget;
+
+// Lets a window take only keys pressed after it appeared: a key pressed in its first moments, and
+// the auto-repeats of a key held since before it came, are dropped. A window that opens in the
+// middle of play so takes no Enter or held Space meant for the game.
+class FreshKeysOnly : public QObject {
+public:
+    static constexpr std::chrono::milliseconds SettleTime{500};
+
+    explicit FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTime = SettleTime);
+    ~FreshKeysOnly() override;
+
+    FreshKeysOnly(const FreshKeysOnly&) = delete;
+    FreshKeysOnly& operator=(const FreshKeysOnly&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsInWindow(const QObject* watched) const;
+
+    QWidget& window_;
+    const std::chrono::milliseconds settleTime_;
+    QElapsedTimer shown_;
+    std::set<int> pressedHere_;  // keys that the window saw pressed once it had settled
+    // Keys held since before the window came, with the time of their last release: on X11 a
+    // repeat is a release and a press of one time, which Qt now and then fails to mark.
+    std::map<int, quint64> heldFromBefore_;
+};
