@@ -263,13 +263,6 @@ TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
     EXPECT_EQ(State(), Paused) << "Space went to " << target;
 }
 
-// Sends a key press and release where the player's keyboard would: the focused control, else
-// the window.
-void PressKey(QWidget& window, Qt::Key key) {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : &window, key);
-}
-
 // A pressed button kept the focus (or Qt moved it to the next one as the pressed one was
 // disabled), and Space then pressed that button: Pause, Space stopped the game, and Space once
 // more began a new one. However a button is pressed, no control may hold the focus afterwards.

@@ -328,6 +328,7 @@ TEST_F(HighscoresWndTest, NewRecordKeepsWhatAnotherCopyStoredMeanwhile) {
     std::vector<ListRow> rows;
     ModalScript script({
         ModalScript::Expect<QInputDialog>([](QInputDialog& d) {
+            AwaitFreshKeys();
             QTest::keyClicks(&NameField(d), "New");
             QTest::keyClick(&NameField(d), Qt::Key_Return);
         }),
