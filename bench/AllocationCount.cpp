@@ -13,7 +13,16 @@ std::int64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
-#ifdef __GLIBC__
+// A sanitizer's allocator wraps these functions itself: counting is left to glibc builds without.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESMO_ALLOCATOR_WRAPPED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define TESMO_ALLOCATOR_WRAPPED 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(TESMO_ALLOCATOR_WRAPPED)
 // The executable's own definitions come first in symbol lookup, so every library's calls land
 // here; glibc's allocator still does the work.
 extern "C" {
