@@ -47,7 +47,8 @@ trap cleanup EXIT
 # /proc/PID/stat are too coarse for a game that uses little).
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d\n", ns }'; }
 
-# One run of the given build; sets game_pct and x_pct.
+# One run of the given build; sets game_pct and x_pct. Fails when the game or its X server did
+# not last the whole run (another program may kill X servers it did not start).
 measure() {
   local build=$1
   rm -rf "$work/config" "$work/display"
@@ -83,6 +84,10 @@ measure() {
   game_before=$(cpu_ns "$game")
   x_before=$(cpu_ns "$xvfb")
   sleep "$seconds"
+  if ! kill -0 "$game" 2>/dev/null || ! kill -0 "$xvfb" 2>/dev/null; then
+    stop_processes
+    return 1
+  fi
   game_after=$(cpu_ns "$game")
   x_after=$(cpu_ns "$xvfb")
   if $space; then
@@ -102,7 +107,11 @@ for ((run = 1; run <= runs; ++run)); do
   [ ${#builds[@]} -eq 2 ] && [ $((run % 2)) -eq 0 ] && order=(1 0)
   line="run $run:"
   for i in "${order[@]}"; do
-    measure "${builds[$i]}"
+    for attempt in 1 2 3; do
+      measure "${builds[$i]}" && break
+      echo "run $run: ${builds[$i]} or its X server ended early, measuring again" >&2
+      [ "$attempt" -lt 3 ] || exit 1
+    done
     echo "$game_pct" >>"$work/game$i"
     echo "$x_pct" >>"$work/x$i"
     line+="  ${builds[$i]} ${game_pct}% (X ${x_pct}%)"
