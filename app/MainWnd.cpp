@@ -192,8 +192,15 @@ void TMainWin::TimerTimer() {
 }
 
 void TMainWin::ShowScoreAndLines() {
-    ui->lbScore->setText(ScoreText(FBoard->GetScore()));
-    ui->lbLines->setText(QString::number(FBoard->GetLines()));
+    // Building a text allocates, and most ticks change neither number.
+    if (const std::int32_t score = FBoard->GetScore(); score != FShownScore) {
+        FShownScore = score;
+        ui->lbScore->setText(ScoreText(score));
+    }
+    if (const std::int32_t lines = FBoard->GetLines(); lines != FShownLines) {
+        FShownLines = lines;
+        ui->lbLines->setText(QString::number(lines));
+    }
 }
 
 void TMainWin::NewNextElement() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QMainWindow>
@@ -76,6 +77,9 @@ private:
     QImage FPreview;
     std::int32_t FTicks = 0;
     std::int32_t FSeconds = 0;
+    // The numbers the Score and Lines displays show; none before the first tick.
+    std::optional<std::int32_t> FShownScore;
+    std::optional<std::int32_t> FShownLines;
     std::unique_ptr<Element> FNextElement;
     std::unique_ptr<ScoreTable> FScoreTable;
 };

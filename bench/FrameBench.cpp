@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include <QApplication>
 #include <QCoreApplication>
 
+#include "bench/OffscreenApplication.h"
 #include "engine/Element.h"
 #include "engine/GameTable.h"
 
@@ -32,20 +32,8 @@ void FillHalf(TGameTable& board) {
     }
 }
 
-// The widgets need an application; offscreen unless the caller chose a platform.
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "tesmo_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication application(argc, argv);
-    return application;
-}
-
 void BM_Frame(benchmark::State& state) {
-    Application();
+    OffscreenApplication();
     TGameTable board;
     board.resize(BoardWidth, BoardHeight);
     board.show();

@@ -1,7 +1,9 @@
 #include "engine/GameTable.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QThread>
 
 #include "platform/qt/QtCanvas.h"
@@ -18,7 +20,13 @@ void TGameTable::SetBackground(TColor color) {
 }
 
 void TGameTable::Invalidate() {
-    update();
+    if (!FShown || Snapshot() != *FShown) {
+        update();
+    }
+}
+
+BoardSnapshot TGameTable::Snapshot() const {
+    return TakeSnapshot(*this, FBlinkRow, {width(), height(), FBackground, palette().cacheKey()});
 }
 
 void TGameTable::BlinkLine(std::int32_t row) {
@@ -54,9 +62,15 @@ void TGameTable::Paint() {
     DrawBorder(canvas);
 }
 
-void TGameTable::paintEvent(QPaintEvent*) {
+void TGameTable::paintEvent(QPaintEvent* event) {
+    const BoardSnapshot drawn = Snapshot();
     Paint();
     QPainter(this).drawImage(0, 0, FBackBuffer);
+    if (QRegion(rect()).subtracted(event->region()).isEmpty()) {
+        FShown = drawn;
+    } else if (FShown != drawn) {
+        FShown.reset();  // part new, the rest older: the next change paints it whole
+    }
 }
 
 QPoint TGameTable::CellPosition(std::int32_t row, std::int32_t column) const {

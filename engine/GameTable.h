@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 #include "engine/Board.h"
+#include "engine/BoardSnapshot.h"
 #include "engine/Hexagon.h"
 
 // The board as a widget: the rules of Board, painted through one back buffer. The picture (the
@@ -28,6 +31,8 @@ public:
 
     // Hides the row, shows it again, three times, repainting at once and running pending events.
     void BlinkLine(std::int32_t row) override;
+    // Paints only when the picture would differ from the one on the screen: most ticks move the
+    // falling element by less than a row.
     void Invalidate() override;
 
     // What the last paint drew, for the tests and benchmarks that look at pixels.
@@ -42,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    BoardSnapshot Snapshot() const;
     void DrawElements(Canvas& canvas) const;
     void DrawBorder(Canvas& canvas) const;
     void DrawCurrentElement(Canvas& canvas) const;
@@ -54,4 +60,6 @@ private:
     std::int32_t FOriginY = 0;
     const Hexagon FBorderCell{BorderColor};
     std::int32_t FBlinkRow = -1;
+    // What the picture on the screen was drawn from; none when it is not all of one picture.
+    std::optional<BoardSnapshot> FShown;
 };

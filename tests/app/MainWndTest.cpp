@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include "tests/support/ApplicationEnvironment.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/BoardFixtures.h"
+#include "tests/support/PaintCounter.h"
 
 namespace {
 
@@ -161,6 +163,55 @@ TEST_F(MainWndTest, FirstTickHandsThePreviewedElementToTheBoard) {
     EXPECT_EQ(falling->GetPosition(), static_cast<float>(-falling->GetRows()));
     EXPECT_EQ(TMainWin::RenderPreview(*falling, window->palette()), waiting);
     EXPECT_FALSE(preview->pixmap().isNull());
+    EXPECT_EQ(lbScore->text(), "0");
+    EXPECT_EQ(lbLines->text(), "0");
+}
+
+// At the start speed the element sinks a row a second: the board paints once for each row it
+// is drawn in, the first of them showing the hand-over, and not at every tick. The displays keep
+// up all the while.
+TEST_F(MainWndTest, BoardPaintsOnlyWhenTheFallingElementIsDrawnInANewRow) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    btnStart->click();
+    timer->stop();  // the test's own ticks, each followed by the paint it asks for
+    QTest::qWait(20);
+
+    PaintCounter counter(*board);
+    constexpr int ticks = 3 * TicksPerSecond + TicksPerSecond / 2;
+    std::set<int> rowsDrawn;
+    window->TimerTimer();  // the hand-over: nothing falls during this tick
+    ASSERT_NE(board->GetCurrent(), nullptr);
+    for (int tick = 1; tick < ticks; ++tick) {
+        window->TimerTimer();
+        QCoreApplication::processEvents();
+        ASSERT_NE(board->GetCurrent(), nullptr);
+        rowsDrawn.insert(board->GetCurrent()->GetRow());
+    }
+    QTest::qWait(20);
+
+    EXPECT_EQ(counter.paints, static_cast<int>(rowsDrawn.size()));
+    EXPECT_GE(counter.paints, 3);
+    EXPECT_LE(counter.paints, 5);
+    EXPECT_EQ(lbTime->text(), "00:03");
+    EXPECT_EQ(lbScore->text(), "0");
+    EXPECT_EQ(lbLines->text(), "0");
+}
+
+// The displays are written only when their numbers change: the first tick of a new game must
+// still replace the last game's score.
+TEST_F(MainWndTest, NewGameShowsItsOwnScoreFromTheFirstTick) {
+    btnStart->click();
+    window->TimerTimer();
+    std::uint16_t key = vk::Return;
+    window->FormKeyDown(key);
+    window->TimerTimer();
+    EXPECT_EQ(lbScore->text(), "4");  // four settled cells
+
+    btnStop->click();
+    btnStart->click();
+    EXPECT_EQ(lbScore->text(), "4");
+    window->TimerTimer();
     EXPECT_EQ(lbScore->text(), "0");
     EXPECT_EQ(lbLines->text(), "0");
 }

@@ -1,8 +1,10 @@
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "platform/qt/Colors.h"
 #include "tests/support/ApplicationEnvironment.h"
 #include "tests/support/BoardPixels.h"
+#include "tests/support/PaintCounter.h"
 
 namespace {
 
@@ -241,6 +244,78 @@ TEST_F(GameTableTest, SettingTheBackgroundRepaintsInTheNewColour) {
         return PixelAt(table.GetBackBuffer(), {0, 0}) == QColor(Qt::red);
     }));
     EXPECT_TRUE(CellDrawnAt(table.GetBackBuffer(), table.GetOrigin(), BorderGrey));
+}
+
+// The board paints only when what it shows changes, and then the screen shows all of the change.
+TEST_F(GameTableTest, RepaintsWhenWhatItShowsChangesAndOnlyThen) {
+    ASSERT_TRUE(ShowAt(MainWindowBoard));
+    table.Reset();
+    DropAt(table, BarKind, BarRotation, 0);          // rows 16 to 19 of column 0, for the blink
+    const Element* falling = Enter(table, 6, 1, 4);  // "####" in row 0, well clear of the bars
+    table.Tick((1 + falling->GetRows()) * 1000 + 500);
+    ASSERT_EQ(table.GetCurrent(), falling);
+    ASSERT_EQ(falling->GetRow(), 1);
+
+    // Shown over the top-left corner and hidden again, it exposes the part of the board under it.
+    QWidget cover(&table);
+    cover.setGeometry(0, 0, 60, 60);
+    cover.setAutoFillBackground(true);
+    const auto exposeCorner = [&] {
+        cover.show();
+        QTest::qWait(20);
+        cover.hide();
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int paints;
+    };
+    const Case cases[] = {
+        {"an exposure", exposeCorner, 1},
+        {"a tick within a row", [&] { table.Tick(40); }, 0},
+        {"a tick into the next row", [&] { table.Tick(500); }, 1},
+        {"a move, at the next tick",
+         [&] {
+             table.MoveRight();
+             table.Tick(0);
+         },
+         1},
+        {"a turn, at the next tick",
+         [&] {
+             table.Rotate(+1);
+             table.Tick(0);
+         },
+         1},
+        {"a move shown in part by an exposure, then a tick",
+         [&] {
+             table.MoveLeft();
+             exposeCorner();
+             QTest::qWait(20);
+             table.Tick(0);
+         },
+         2},
+        {"a cell that settles", [&] { table.Tick(30 * 1000); }, 1},
+        {"a tick with nothing falling", [&] { table.Tick(40); }, 0},
+        {"a blink", [&] { table.BlinkLine(19); }, 2 * TGameTable::BlinkPasses},
+        {"a resize", [&] { table.resize(MainWindowBoard + QSize(20, 10)); }, 1},
+        {"a new background", [&] { table.SetBackground(0x0000FF); }, 1},
+    };
+    PaintCounter counter(table);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::qWait(20);  // whatever was still due
+        counter.paints = 0;
+        c.change();
+        QTest::qWait(20);
+        EXPECT_EQ(counter.paints, c.paints);
+
+        // The screen holds the very picture the board paints now.
+        const QImage screen = table.screen()->grabWindow(table.winId()).toImage();
+        table.Paint();
+        EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32), table.GetBackBuffer());
+    }
+    EXPECT_EQ(table.GetCurrent(), nullptr);
 }
 
 }  // namespace
