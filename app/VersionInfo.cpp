@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr std::size_t kExecutablePathRoom = 1024;
-constexpr std::string_view kDefaultTranslation = "040904E4";
-constexpr std::uint16_t kDefaultLanguage = 0x0409;
+constexpr std::size_t ExecutablePathRoom = 1024;
+constexpr std::string_view DefaultTranslation = "040904E4";
+constexpr std::uint16_t DefaultLanguage = 0x0409;
 
 std::optional<std::filesystem::path> RunningExecutable() {
-    std::array<char, kExecutablePathRoom> path{};
+    std::array<char, ExecutablePathRoom> path{};
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
     // A path that fills the room may have been cut short and could name some other file.
     if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
@@ -72,7 +72,7 @@ void VersionInfo::Read(const std::filesystem::path& executable) {
         // the word's low half; the byte after it is not part of the value.
         const std::uint16_t codePage =
             translation->size() >= 2 ? WordAt(*translation, 0) : (*translation)[0];
-        translations.push_back(TranslationKey(kDefaultLanguage, codePage));
+        translations.push_back(TranslationKey(DefaultLanguage, codePage));
     }
     copyright = QueryString(block, "LegalCopyright");
     productName = QueryString(block, "ProductName");
@@ -81,7 +81,7 @@ void VersionInfo::Read(const std::filesystem::path& executable) {
 std::string VersionInfo::QueryString(std::span<const std::uint8_t> block,
                                      std::string_view name) const {
     const std::string key =
-        translations.empty() ? std::string(kDefaultTranslation) : translations.front();
+        translations.empty() ? std::string(DefaultTranslation) : translations.front();
     const std::string path = "\\StringFileInfo\\" + key + "\\" + std::string(name);
     return QueryVersionString(block, path).value_or(std::string());
 }

@@ -45,10 +45,10 @@ const ScratchConfig& Config() {
     return config;
 }
 
-constexpr std::string_view kGameKey = "HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo";
+constexpr std::string_view GameKey = "HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo";
 
 std::string ScoreSection(int entries) {
-    std::string text = "\n[" + std::string(kGameKey) +
+    std::string text = "\n[" + std::string(GameKey) +
                        "\\Score]\n\"Count\"=dword:" + std::to_string(entries) + "\n";
     for (int i = 0; i < entries; ++i) {
         const std::string index = std::to_string(i);
@@ -60,7 +60,7 @@ std::string ScoreSection(int entries) {
 
 std::string StoreText(Shape shape) {
     std::string text = "Windows Registry Editor Version 5.00\n";
-    text += "\n[" + std::string(kGameKey) +
+    text += "\n[" + std::string(GameKey) +
             "\\Forms\\TMainWin]\n\"Left\"=dword:00000064\n\"Top\"=dword:00000064\n"
             "\"ShowCmd\"=dword:00000001\n\"PixelsPerInch\"=dword:00000060\n";
     switch (shape) {
@@ -70,7 +70,7 @@ std::string StoreText(Shape shape) {
         case Shape::ManyScores:
             return text + ScoreSection(10000);
         case Shape::DeepKey: {
-            text += ScoreSection(10) + "\n[" + std::string(kGameKey);
+            text += ScoreSection(10) + "\n[" + std::string(GameKey);
             for (int level = 0; level < 100000; ++level) {
                 text += "\\k";
             }
@@ -78,7 +78,7 @@ std::string StoreText(Shape shape) {
         }
         case Shape::ManyValues:
         case Shape::SomeValues: {
-            text += ScoreSection(10) + "\n[" + std::string(kGameKey) + "\\Many]\n";
+            text += ScoreSection(10) + "\n[" + std::string(GameKey) + "\\Many]\n";
             const int count = shape == Shape::ManyValues ? 100000 : 20000;
             for (int i = 0; i < count; ++i) {
                 text += "\"Value" + std::to_string(i) + "\"=dword:00000001\n";

@@ -29,8 +29,8 @@ class Board {
 public:
     static constexpr std::int32_t Columns = 13;
     static constexpr std::int32_t Rows = 20;
-    static constexpr float StartSpeed = 1.0f;
-    static constexpr float SpeedStep = 0.3f;
+    static constexpr RowsPerSecond StartSpeed = 1.0f;
+    static constexpr RowsPerSecond SpeedStep = 0.3f;
     static constexpr std::int32_t LinesPerSpeedStep = 20;
     static constexpr std::int32_t PointsPerCell = 1;
     static constexpr std::int32_t PointsPerRemovedRow = 50;
@@ -77,7 +77,7 @@ public:
     // The settled cell, or null (also outside the grid).
     const Hexagon* GetCell(std::int32_t row, std::int32_t column) const;
     const Element* GetCurrent() const { return current.get(); }
-    float GetSpeed() const { return speed; }
+    RowsPerSecond GetSpeed() const { return speed; }
 
     // Notifications to the display; the board uses nothing they return.
     virtual void Invalidate() {}
@@ -93,7 +93,7 @@ private:
 
     std::array<std::array<std::unique_ptr<Hexagon>, Columns>, Rows> cells;
     std::unique_ptr<Element> current;
-    float speed = 0.0f;
+    RowsPerSecond speed = 0.0f;
     bool gameOver = false;
     std::int32_t score = 0;
     std::int32_t lines = 0;

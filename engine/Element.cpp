@@ -68,7 +68,7 @@ std::int32_t Element::GetLeftLimit() const {
 }
 
 void Element::Advance(std::int32_t ms) {
-    const float rowsPerSecond = fast ? FastSpeed : speed;
+    const RowsPerSecond rowsPerSecond = fast ? FastSpeed : speed;
     // One rounding to float, of the sum computed in double.
     position = static_cast<float>(position + ms * 0.001 * rowsPerSecond);
 }

@@ -12,8 +12,11 @@ inline constexpr int ElementKinds = 10;
 inline constexpr int MaxRotations = 6;
 inline constexpr int MaxMatrixSide = 4;
 
-// Rows per second while fast fall is on, whatever the board's speed.
-inline constexpr float FastSpeed = 16.0f;
+// Every fall speed of the game is counted in rows per second.
+using RowsPerSecond = float;
+
+// While fast fall is on, whatever the board's speed.
+inline constexpr RowsPerSecond FastSpeed = 16.0f;
 
 inline constexpr std::array<TColor, ElementKinds> ElementColors = {
     0xFF0000,  // blue
@@ -156,7 +159,7 @@ public:
     void SetPosition(float newPosition) { position = newPosition; }
     bool IsFast() const { return fast; }
 
-    void SetSpeed(float rowsPerSecond) { speed = rowsPerSecond; }
+    void SetSpeed(RowsPerSecond newSpeed) { speed = newSpeed; }
     void SetFast(bool on) { fast = on; }
     // Moves the position by ms of fall at the present speed; negative ms moves it back up.
     void Advance(std::int32_t ms);
@@ -171,7 +174,7 @@ private:
     std::int32_t rows = 0;
     std::int32_t column = 0;
     float position = 0.0f;
-    float speed = 0.0f;
+    RowsPerSecond speed = 0.0f;
     bool fast = false;
     std::int32_t rotation;
     const std::int32_t kind;

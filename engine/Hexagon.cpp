@@ -21,10 +21,10 @@ CornerOffset Corner(double angle) {
 }  // namespace
 
 void Hexagon::GetPoints(std::int32_t x, std::int32_t y, Points& points) {
-    constexpr double sixty = std::numbers::pi / 3;
-    static const CornerOffset upper = Corner(2 * sixty);  // (-5, 9): truncated toward zero
-    static const CornerOffset lower = Corner(sixty);      // (5, 9)
-    static const std::int32_t halfHeight = Corner(sixty).dy;
+    constexpr double SixtyDegrees = std::numbers::pi / 3;
+    static const CornerOffset upper = Corner(2 * SixtyDegrees);  // (-5, 9): truncated toward zero
+    static const CornerOffset lower = Corner(SixtyDegrees);      // (5, 9)
+    static const std::int32_t halfHeight = Corner(SixtyDegrees).dy;
 
     const std::int32_t cx = x + Width / 2;
     const std::int32_t cy = y + halfHeight;

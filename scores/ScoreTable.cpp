@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kScoreKey = "Software\\Quenlar\\Tesmo\\Score";
+constexpr std::string_view ScoreKey = "Software\\Quenlar\\Tesmo\\Score";
 
 // A REG_DWORD of at most 4 bytes. Fewer bytes are the number's low bytes, little-endian as the
 // registry keeps them; the missing high bytes read as zero.
@@ -56,7 +56,7 @@ void ScoreTable::Load() {
     entries.clear();
     unsaved = false;
     Registry store;
-    if (store.OpenKey(kScoreKey, false) != OpenResult::Opened) {
+    if (store.OpenKey(ScoreKey, false) != OpenResult::Opened) {
         return;
     }
     const std::optional<std::int32_t> count = ReadInteger(store, "Count");
@@ -81,7 +81,7 @@ void ScoreTable::Load() {
 
 void ScoreTable::Save() {
     Registry store;
-    if (store.OpenKey(kScoreKey, true) != OpenResult::Opened) {
+    if (store.OpenKey(ScoreKey, true) != OpenResult::Opened) {
         return;
     }
     if (!store.WriteDword("Count", static_cast<std::uint32_t>(GetCount()))) {
@@ -120,8 +120,8 @@ void ScoreTable::Add(std::unique_ptr<TScore> entry) {
     entries.push_back(std::move(entry));
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a->GetScore() > b->GetScore(); });
-    if (entries.size() > maxEntries) {
-        entries.resize(maxEntries);
+    if (entries.size() > MaxEntries) {
+        entries.resize(MaxEntries);
     }
     unsaved = true;
 }

@@ -14,7 +14,7 @@
 // old list over the entries of another copy.
 class ScoreTable {
 public:
-    static constexpr std::size_t maxEntries = 10;
+    static constexpr std::size_t MaxEntries = 10;
 
     ScoreTable();
     ~ScoreTable();

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
-constexpr std::array<std::string_view, 5> kRoots = {
+constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
+constexpr std::array<std::string_view, 5> Roots = {
     "HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",   "HKEY_LOCAL_MACHINE",
     "HKEY_USERS",        "HKEY_CURRENT_CONFIG",
 };
 // Hex lists wrap before this column, as regedit's exports do.
-constexpr std::size_t kHexLineLimit = 76;
+constexpr std::size_t HexLineLimit = 76;
 
 unsigned char Lower(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -92,9 +92,9 @@ public:
     explicit Parser(std::string_view text) : rest_(text) {}
 
     RegParseResult Run() {
-        constexpr std::string_view bom = "\xEF\xBB\xBF";
-        if (rest_.substr(0, bom.size()) == bom) {
-            rest_.remove_prefix(bom.size());
+        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+        if (rest_.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+            rest_.remove_prefix(ByteOrderMark.size());
         }
         bool headerSeen = false;
         std::string_view raw;
@@ -104,12 +104,12 @@ public:
                 continue;
             }
             // A repeated header is what joining two exports gives; it changes nothing.
-            if (EqualsIgnoringCase(line, kHeader)) {
+            if (EqualsIgnoringCase(line, Header)) {
                 headerSeen = true;
                 continue;
             }
             if (!headerSeen) {
-                return Failure("the first line is not \"" + std::string(kHeader) + "\"");
+                return Failure("the first line is not \"" + std::string(Header) + "\"");
             }
             if (!ParseLine(line)) {
                 return Failure(error_);
@@ -185,8 +185,8 @@ private:
         } else if (!ReadQuoted(line, name)) {
             return Fail("the value name has no closing quote");
         }
-        if (name.size() > kMaxValueNameLength) {
-            return Fail("a value name longer than " + std::to_string(kMaxValueNameLength) +
+        if (name.size() > MaxValueNameLength) {
+            return Fail("a value name longer than " + std::to_string(MaxValueNameLength) +
                         " characters");
         }
         line = TrimLeft(line);
@@ -311,7 +311,7 @@ void AppendHexList(std::string& out, std::size_t lineStart,
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i > 0) {
             out += ',';
-            if (out.size() - lineStart > kHexLineLimit) {
+            if (out.size() - lineStart > HexLineLimit) {
                 out += "\\\n  ";
                 lineStart = out.size() - 2;
             }
@@ -504,23 +504,6 @@ void RegTree::Delete(std::string_view path) {
     }
 }
 
-std::vector<std::string> RegTree::SubkeyNames(std::string_view path) const {
-    std::vector<std::string> names;
-    const Node* node = top_.get();
-    PathComponents components(path);
-    for (std::string_view name; components.Next(name);) {
-        const auto found = node->subkeys.find(name);
-        if (found == node->subkeys.end()) {
-            return names;
-        }
-        node = found->second.get();
-    }
-    for (const auto& [name, subkey] : node->subkeys) {
-        names.emplace_back(name);
-    }
-    return names;
-}
-
 void RegTree::Visit(const std::function<void(std::string_view path, const RegKey& key,
                                              bool hasSubkeys)>& visitor) const {
     // One path buffer for the whole walk: each key appends its name and takes it off again.
@@ -562,10 +545,10 @@ std::optional<std::string> ValidKeyPath(std::string_view path, std::string* prob
         return std::nullopt;
     };
     const std::size_t rootEnd = std::min(path.find('\\'), path.size());
-    const auto root = std::find_if(kRoots.begin(), kRoots.end(), [&](std::string_view r) {
+    const auto root = std::find_if(Roots.begin(), Roots.end(), [&](std::string_view r) {
         return EqualsIgnoringCase(r, path.substr(0, rootEnd));
     });
-    if (root == kRoots.end()) {
+    if (root == Roots.end()) {
         return invalid("it does not start with one of the registry's roots");
     }
     std::string valid(*root);
@@ -577,12 +560,12 @@ std::optional<std::string> ValidKeyPath(std::string_view path, std::string* prob
         if (component.empty() || HasControlCharacter(component)) {
             return invalid("a key name is empty or holds a control character");
         }
-        if (component.size() > kMaxKeyNameLength) {
-            return invalid("a key name is longer than " + std::to_string(kMaxKeyNameLength) +
+        if (component.size() > MaxKeyNameLength) {
+            return invalid("a key name is longer than " + std::to_string(MaxKeyNameLength) +
                            " characters");
         }
-        if (++depth > kMaxKeyDepth) {
-            return invalid("it is deeper than " + std::to_string(kMaxKeyDepth) + " levels");
+        if (++depth > MaxKeyDepth) {
+            return invalid("it is deeper than " + std::to_string(MaxKeyDepth) + " levels");
         }
         valid += '\\';
         valid += component;
@@ -596,7 +579,7 @@ RegParseResult ParseRegFile(std::string_view text) {
 }
 
 std::string FormatRegFile(const RegTree& tree) {
-    std::string out(kHeader);
+    std::string out(Header);
     out += '\n';
     tree.Visit([&](std::string_view path, const RegKey& key, bool hasSubkeys) {
         // A key with subkeys is implied by their sections.

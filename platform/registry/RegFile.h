@@ -34,9 +34,9 @@
 
 // The registry's own bounds. A file beyond one of them is damaged, as one that cannot be parsed;
 // lengths count bytes.
-constexpr std::size_t kMaxKeyNameLength = 255;
-constexpr std::size_t kMaxKeyDepth = 512;  // components below the root key
-constexpr std::size_t kMaxValueNameLength = 16383;
+constexpr std::size_t MaxKeyNameLength = 255;
+constexpr std::size_t MaxKeyDepth = 512;  // components below the root key
+constexpr std::size_t MaxValueNameLength = 16383;
 
 // ASCII letters only, as names in the store are compared.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
@@ -132,7 +132,6 @@ public:
     RegKey& Create(std::string_view path);
     // Removes the key with all its subkeys.
     void Delete(std::string_view path);
-    std::vector<std::string> SubkeyNames(std::string_view path) const;
 
     // Every key, parents before their subkeys and subkeys in name order ignoring case, with its
     // full path and whether it has subkeys.
@@ -150,7 +149,7 @@ private:
 
 // The path with its root spelled as the registry spells it, or nullopt when the root is not one
 // of the five HKEY_ roots, a component is empty, holds a control character or is longer than
-// kMaxKeyNameLength, or the path is deeper than kMaxKeyDepth; problem then says which.
+// MaxKeyNameLength, or the path is deeper than MaxKeyDepth; problem then says which.
 std::optional<std::string> ValidKeyPath(std::string_view path, std::string* problem = nullptr);
 
 struct RegParseResult {

@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr std::string_view kUserRoot = "HKEY_CURRENT_USER";
+constexpr std::string_view UserRoot = "HKEY_CURRENT_USER";
 
 void Warn(const fs::path& file, const std::string& problem) {
     std::fprintf(stderr, "tesmo: registry %s: %s\n", file.c_str(), problem.c_str());
@@ -53,7 +53,7 @@ private:
 
 enum class ReadStatus { Read, Missing, TooLarge, Failed };
 
-// The file's bytes, never reading past kMaxFileBytes: a larger file is TooLarge.
+// The file's bytes, never reading past MaxFileBytes: a larger file is TooLarge.
 ReadStatus ReadStoreFile(const fs::path& file, std::string& text) {
     // Non-blocking, so that a FIFO in the file's place does not wait for a writer.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -69,21 +69,21 @@ ReadStatus ReadStoreFile(const fs::path& file, std::string& text) {
         Warn(file, "is not a regular file");
         return ReadStatus::Failed;
     }
-    if (static_cast<std::uintmax_t>(status.st_size) > Registry::kMaxFileBytes) {
+    if (static_cast<std::uintmax_t>(status.st_size) > Registry::MaxFileBytes) {
         return ReadStatus::TooLarge;
     }
     text.clear();
     text.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[16384];
     for (;;) {
-        const std::size_t room = Registry::kMaxFileBytes - text.size();
+        const std::size_t room = Registry::MaxFileBytes - text.size();
         if (room == 0) {
             // Full up to the limit: whether there is more, the file's size tells.
             if (::fstat(fd.Get(), &status) != 0) {
                 Warn(file, std::string("cannot be read: ") + std::strerror(errno));
                 return ReadStatus::Failed;
             }
-            return static_cast<std::uintmax_t>(status.st_size) > Registry::kMaxFileBytes
+            return static_cast<std::uintmax_t>(status.st_size) > Registry::MaxFileBytes
                        ? ReadStatus::TooLarge
                        : ReadStatus::Read;
         }
@@ -269,7 +269,7 @@ std::optional<RegTree> LoadStore(const StorePlace& place, LockWait& wait, bool l
         case ReadStatus::Failed:
             return std::nullopt;
         case ReadStatus::TooLarge:
-            damage = "larger than " + std::to_string(Registry::kMaxFileBytes) + " bytes";
+            damage = "larger than " + std::to_string(Registry::MaxFileBytes) + " bytes";
             break;
         case ReadStatus::Read: {
             RegParseResult parsed = ParseRegFile(text);
@@ -333,8 +333,8 @@ CommitResult UpdateStore(const fs::path& file, LockWait& wait,
     change(*tree);
     const std::string text = FormatRegFile(*tree);
     // What could not be read back must not replace what can.
-    if (text.size() > Registry::kMaxFileBytes) {
-        Warn(place.target, "would grow larger than " + std::to_string(Registry::kMaxFileBytes) +
+    if (text.size() > Registry::MaxFileBytes) {
+        Warn(place.target, "would grow larger than " + std::to_string(Registry::MaxFileBytes) +
                                " bytes; the save is left out");
         return {CommitStatus::Failed, std::nullopt};
     }
@@ -462,7 +462,6 @@ fs::path HomeDirectory() {
 
 struct Registry::OpenKeyState {
     RegKey key;  // as read, with this key's own writes applied
-    std::vector<std::string> subkeys;
     KeyChanges changes;  // each name once, in the order first written
 
     void Record(std::string_view name, std::optional<RegValue> value) {
@@ -506,7 +505,7 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
     if (!path.empty() && path.front() == '\\') {
         path.remove_prefix(1);
     }
-    std::string full(kUserRoot);
+    std::string full(UserRoot);
     if (!path.empty()) {
         full += '\\';
         full += path;
@@ -523,7 +522,7 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         }
         PutOffSaves::Instance().ApplyTo(file_, *tree);
         // The root key always exists, with or without a section in the file.
-        if (*keyPath != kUserRoot && tree->Find(*keyPath) == nullptr) {
+        if (*keyPath != UserRoot && tree->Find(*keyPath) == nullptr) {
             if (!create) {
                 return OpenResult::NotFound;
             }
@@ -544,7 +543,6 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         if (const RegKey* key = tree->Find(*keyPath)) {
             state->key = *key;
         }
-        state->subkeys = tree->SubkeyNames(*keyPath);
         open_ = std::move(state);
         return OpenResult::Opened;
     } catch (const std::exception& e) {
@@ -570,10 +568,6 @@ bool Registry::CloseKey() {
     }
 }
 
-bool Registry::HasOpenKey() const {
-    return open_ != nullptr;
-}
-
 std::optional<RegValue> Registry::ReadValue(std::string_view name) const {
     if (!open_) {
         return std::nullopt;
@@ -592,12 +586,8 @@ std::vector<std::string> Registry::ValueNames() const {
     return names;
 }
 
-std::vector<std::string> Registry::SubkeyNames() const {
-    return open_ ? open_->subkeys : std::vector<std::string>{};
-}
-
 bool Registry::WriteValue(std::string_view name, RegType type, std::span<const std::uint8_t> data) {
-    if (!open_ || HasControlCharacter(name) || name.size() > kMaxValueNameLength) {
+    if (!open_ || HasControlCharacter(name) || name.size() > MaxValueNameLength) {
         return false;
     }
     open_->Record(name, RegValue{type, std::vector<std::uint8_t>(data.begin(), data.end())});
@@ -617,7 +607,7 @@ bool Registry::WriteDword(std::string_view name, std::uint32_t value) {
 }
 
 bool Registry::DeleteValue(std::string_view name) {
-    if (!open_ || HasControlCharacter(name) || name.size() > kMaxValueNameLength) {
+    if (!open_ || HasControlCharacter(name) || name.size() > MaxValueNameLength) {
         return false;
     }
     open_->Record(name, std::nullopt);

@@ -47,9 +47,9 @@ enum class OpenResult {
 // again, only the values this key wrote or deleted are changed, and the result replaces the file
 // atomically. When the store file is a symbolic link, its target is replaced and the link stays.
 //
-// A file that cannot be parsed, is larger than kMaxFileBytes or goes beyond the registry's bounds
+// A file that cannot be parsed, is larger than MaxFileBytes or goes beyond the registry's bounds
 // (RegFile.h) is never overwritten: it is renamed aside (registry.reg.damaged-<local time>), one
-// line goes to stderr and the store starts empty. A file is never read past kMaxFileBytes.
+// line goes to stderr and the store starts empty. A file is never read past MaxFileBytes.
 //
 // Waiting for another process's lock is bounded: one save (from OpenKey to CloseKey) waits at
 // most lockWait in all. A save that gives up keeps its writes in the process; they are committed
@@ -59,15 +59,15 @@ enum class OpenResult {
 class Registry {
 public:
     // Far above any real store, which holds a few kilobytes.
-    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
     // Another copy of the program holds the lock for milliseconds.
-    static constexpr std::chrono::milliseconds kDefaultLockWait{2000};
+    static constexpr std::chrono::milliseconds DefaultLockWait{2000};
 
     // The store of the current user: $XDG_CONFIG_HOME/Quenlar/registry.reg, else
     // ~/.config/Quenlar/registry.reg.
     Registry();
     explicit Registry(std::filesystem::path file,
-                      std::chrono::milliseconds lockWait = kDefaultLockWait);
+                      std::chrono::milliseconds lockWait = DefaultLockWait);
     ~Registry();
 
     Registry(const Registry&) = delete;
@@ -86,13 +86,11 @@ public:
     // Commits pending writes and closes the key; false when the commit failed or was put off
     // (nothing of it reached the file then). True when no key was open or nothing was written.
     bool CloseKey();
-    bool HasOpenKey() const;
 
     // Reads of the open key. No value (or no open key) gives nullopt. The value named "" is the
     // key's default value. Names come in the order the values were first written.
     std::optional<RegValue> ReadValue(std::string_view name) const;
     std::vector<std::string> ValueNames() const;
-    std::vector<std::string> SubkeyNames() const;
 
     // Writes to the open key, committed by CloseKey. False when no key is open, the name holds
     // a control character (it could not stay on its line in the file) or is longer than the

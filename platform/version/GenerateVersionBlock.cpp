@@ -101,9 +101,9 @@ std::string CppSource(const std::vector<std::uint8_t>& block, const std::string&
         << "#else\n"
         << "#define TESMO_UNPADDED\n"
         << "#endif\n\n"
-        << "extern const unsigned char kTesmoVersionBlock[" << block.size() << "];\n"
-        << "const unsigned char kTesmoVersionBlock[" << block.size() << "]\n"
-        << "    __attribute__((TESMO_UNPADDED used, section(\"" << kVersionSectionName
+        << "extern const unsigned char TesmoVersionBlock[" << block.size() << "];\n"
+        << "const unsigned char TesmoVersionBlock[" << block.size() << "]\n"
+        << "    __attribute__((TESMO_UNPADDED used, section(\"" << VersionSectionName
         << "\"), aligned(4))) = {";
     for (std::size_t i = 0; i < block.size(); ++i) {
         std::array<char, 8> byte{};

@@ -46,8 +46,8 @@ std::vector<std::uint8_t> Utf8ToUtf16Le(std::string_view text) {
             }
             c = (c << 6) | (next & 0x3F);
         }
-        constexpr std::array<char32_t, 5> kSmallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < kSmallestOfLength[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        constexpr std::array<char32_t, 5> SmallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < SmallestOfLength[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             throw std::invalid_argument("not UTF-8: " + std::string(text));
         }
         if (c >= 0x10000) {
@@ -128,7 +128,7 @@ std::vector<std::uint8_t> TranslationValue(const std::vector<VersionStringTable>
 
 VersionNode MakeVersionRoot(const FixedFileInfo& fixed, std::vector<VersionNode> children) {
     std::vector<std::uint8_t> value;
-    for (const auto word : kFixedFileInfoWords) {
+    for (const auto word : FixedFileInfoWords) {
         AppendDword(value, fixed.*word);
     }
     return VersionNode{

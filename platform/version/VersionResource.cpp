@@ -211,7 +211,7 @@ bool SectionNameIs(const ByteSource& image, const SectionHeader& names, std::uin
 }
 
 std::optional<FileExtent> FindVersionSection(const ByteSource& image) {
-    std::optional<FileExtent> section = FindElfSection(image, kVersionSectionName);
+    std::optional<FileExtent> section = FindElfSection(image, VersionSectionName);
     if (!section || section->size == 0 ||
         section->size > std::numeric_limits<std::uint16_t>::max()) {
         return std::nullopt;
@@ -221,8 +221,8 @@ std::optional<FileExtent> FindVersionSection(const ByteSource& image) {
 
 // ---- VS_VERSIONINFO ----
 
-constexpr std::size_t kNodeHeaderSize = 6;  // wLength, wValueLength, wType
-constexpr std::uint16_t kTextNode = 1;
+constexpr std::size_t NodeHeaderSize = 6;  // wLength, wValueLength, wType
+constexpr std::uint16_t TextNode = 1;
 
 std::size_t AlignTo32Bits(std::size_t offset) {
     return (offset + 3) & ~std::size_t{3};
@@ -241,18 +241,18 @@ struct Node {
 
 std::optional<Node> ReadNode(std::span<const std::uint8_t> block, std::size_t begin,
                              std::size_t limit) {
-    if (begin > limit || limit - begin < kNodeHeaderSize) {
+    if (begin > limit || limit - begin < NodeHeaderSize) {
         return std::nullopt;
     }
     const std::uint16_t length = ReadLittleEndian<std::uint16_t>(block, begin);
     const std::uint16_t valueLength = ReadLittleEndian<std::uint16_t>(block, begin + 2);
     Node node;
     node.type = ReadLittleEndian<std::uint16_t>(block, begin + 4);
-    if (length < kNodeHeaderSize || length > limit - begin) {
+    if (length < NodeHeaderSize || length > limit - begin) {
         return std::nullopt;
     }
     node.end = begin + length;
-    node.keyBegin = begin + kNodeHeaderSize;
+    node.keyBegin = begin + NodeHeaderSize;
     node.keyEnd = node.keyBegin;
     while (node.keyEnd + 2 <= node.end &&
            ReadLittleEndian<std::uint16_t>(block, node.keyEnd) != 0) {
@@ -263,7 +263,7 @@ std::optional<Node> ReadNode(std::span<const std::uint8_t> block, std::size_t be
     }
     // A text value's length counts UTF-16 characters, a binary value's bytes.
     const std::size_t valueBytes =
-        node.type == kTextNode ? valueLength * std::size_t{2} : valueLength;
+        node.type == TextNode ? valueLength * std::size_t{2} : valueLength;
     node.valueBegin = std::min(AlignTo32Bits(node.keyEnd + 2), node.end);
     if (valueBytes > node.end - node.valueBegin) {
         return std::nullopt;
@@ -274,7 +274,7 @@ std::optional<Node> ReadNode(std::span<const std::uint8_t> block, std::size_t be
 }
 
 std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
-    constexpr char32_t kReplacement = 0xFFFD;
+    constexpr char32_t Replacement = 0xFFFD;
     std::string text;
     const std::size_t units = bytes.size() / 2;
     for (std::size_t i = 0; i < units; ++i) {
@@ -290,7 +290,7 @@ std::string Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
             }
         }
         if (c >= 0xD800 && c <= 0xDFFF) {
-            c = kReplacement;  // a surrogate without its other half
+            c = Replacement;  // a surrogate without its other half
         }
         if (c < 0x80) {
             text += static_cast<char>(c);
@@ -415,7 +415,7 @@ std::optional<std::span<const std::uint8_t>> QueryVersionValue(std::span<const s
 std::optional<std::string> QueryVersionString(std::span<const std::uint8_t> block,
                                               std::string_view path) {
     const std::optional<Node> node = FindNode(block, path);
-    if (!node || node->type != kTextNode) {
+    if (!node || node->type != TextNode) {
         return std::nullopt;
     }
     return Utf16LeToUtf8(block.subspan(node->valueBegin, node->valueEnd - node->valueBegin));
@@ -423,14 +423,14 @@ std::optional<std::string> QueryVersionString(std::span<const std::uint8_t> bloc
 
 std::optional<FixedFileInfo> QueryFixedFileInfo(std::span<const std::uint8_t> block) {
     const std::optional<std::span<const std::uint8_t>> value = QueryVersionValue(block, "\\");
-    if (!value || value->size() < kFixedFileInfoSize) {
+    if (!value || value->size() < FixedFileInfoSize) {
         return std::nullopt;
     }
     FixedFileInfo info;
-    for (std::size_t i = 0; i < kFixedFileInfoWords.size(); ++i) {
-        info.*kFixedFileInfoWords[i] = ReadLittleEndian<std::uint32_t>(*value, 4 * i);
+    for (std::size_t i = 0; i < FixedFileInfoWords.size(); ++i) {
+        info.*FixedFileInfoWords[i] = ReadLittleEndian<std::uint32_t>(*value, 4 * i);
     }
-    if (info.signature != kFixedFileInfoSignature) {
+    if (info.signature != FixedFileInfoSignature) {
         return std::nullopt;
     }
     return info;

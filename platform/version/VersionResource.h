@@ -15,15 +15,15 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view kVersionSectionName = ".tesmo_version";
+inline constexpr std::string_view VersionSectionName = ".tesmo_version";
 
-inline constexpr std::uint32_t kFixedFileInfoSignature = 0xFEEF04BD;
-inline constexpr std::size_t kFixedFileInfoSize = 52;
+inline constexpr std::uint32_t FixedFileInfoSignature = 0xFEEF04BD;
+inline constexpr std::size_t FixedFileInfoSize = 52;
 
 // VS_FIXEDFILEINFO, the value of the block's root: thirteen little-endian 32-bit words in this
 // order. The defaults describe an application for 32-bit Windows NT with no flags set.
 struct FixedFileInfo {
-    std::uint32_t signature = kFixedFileInfoSignature;
+    std::uint32_t signature = FixedFileInfoSignature;
     std::uint32_t structVersion = 0x00010000;
     std::uint32_t fileVersionMS = 0;  // major << 16 | minor
     std::uint32_t fileVersionLS = 0;  // release << 16 | build
@@ -39,7 +39,7 @@ struct FixedFileInfo {
 };
 
 // The words of VS_FIXEDFILEINFO in the order the block holds them.
-inline constexpr std::array<std::uint32_t FixedFileInfo::*, 13> kFixedFileInfoWords = {
+inline constexpr std::array<std::uint32_t FixedFileInfo::*, 13> FixedFileInfoWords = {
     &FixedFileInfo::signature,        &FixedFileInfo::structVersion,
     &FixedFileInfo::fileVersionMS,    &FixedFileInfo::fileVersionLS,
     &FixedFileInfo::productVersionMS, &FixedFileInfo::productVersionLS,
@@ -48,7 +48,7 @@ inline constexpr std::array<std::uint32_t FixedFileInfo::*, 13> kFixedFileInfoWo
     &FixedFileInfo::fileSubtype,      &FixedFileInfo::fileDateMS,
     &FixedFileInfo::fileDateLS,
 };
-static_assert(kFixedFileInfoWords.size() * 4 == kFixedFileInfoSize);
+static_assert(FixedFileInfoWords.size() * 4 == FixedFileInfoSize);
 
 // Random access to the bytes of an ELF image, a file or a buffer.
 class ByteSource {

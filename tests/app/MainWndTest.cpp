@@ -508,7 +508,7 @@ protected:
 
     void PrepareStore() override {
         ScoreTable table;
-        for (std::size_t i = 0; i < ScoreTable::maxEntries; ++i) {
+        for (std::size_t i = 0; i < ScoreTable::MaxEntries; ++i) {
             table.Add(std::make_unique<TScore>(ListedScore));
         }
     }

@@ -201,7 +201,7 @@ TEST_P(GameEndTest, ScoreAboveTheLowestTakesANameOtherwiseGameOverIsShown) {
     Entries expected = stored;
     if (position > 0) {
         expected.insert(expected.begin() + (position - 1), {WinnerName, finalScore});
-        expected.resize(std::min<std::size_t>(expected.size(), ScoreTable::maxEntries));
+        expected.resize(std::min<std::size_t>(expected.size(), ScoreTable::MaxEntries));
         EXPECT_EQ(listedAtRecord, RowsOf(expected));
     } else {
         EXPECT_EQ(title, "Tesmo");

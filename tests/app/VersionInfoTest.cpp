@@ -56,15 +56,15 @@ void ExpectVersionInfo(const VersionInfo& info, const Expected& expected) {
     EXPECT_EQ(info.productName, expected.productName);
 }
 
-const Expected kTesmo = {{1, 1, 1, 32}, {"041004E4"}, "(C) 2026 Quenlar", "Tesmo"};
-const Expected kNothing = {};
+const Expected TesmoVersion = {{1, 1, 1, 32}, {"041004E4"}, "(C) 2026 Quenlar", "Tesmo"};
+const Expected NoVersion = {};
 
 // ---- This test program carries the real block, generated at build time ----
 
 TEST(ProgramVersion, ReadsTheRunningExecutableBeforeMain) {
-    ExpectVersionInfo(ProgramVersion, kTesmo);
-    ExpectVersionInfo(VersionInfo(), kTesmo);
-    ExpectVersionInfo(VersionInfo(ThisExecutable()), kTesmo);
+    ExpectVersionInfo(ProgramVersion, TesmoVersion);
+    ExpectVersionInfo(VersionInfo(), TesmoVersion);
+    ExpectVersionInfo(VersionInfo(ThisExecutable()), TesmoVersion);
 }
 
 TEST(ProgramVersion, SectionHoldsExactlyTheGeneratedBlock) {
@@ -103,11 +103,12 @@ TEST(VersionInfoFile, WithoutAVersionBlockNumbersAreZeroAndTextsEmpty) {
     const std::filesystem::path dir = FreshTestDir();
     const std::filesystem::path stripped = dir / "stripped";
     ASSERT_TRUE(RunObjcopy({"--remove-section=.tesmo_version", ThisExecutable(), stripped}));
-    ExpectVersionInfo(VersionInfo(stripped), kNothing);
+    ExpectVersionInfo(VersionInfo(stripped), NoVersion);
 
     const std::string text = "not an executable\n";
-    ExpectVersionInfo(VersionInfo(WriteBytesFile(dir / "text", Bytes(text.begin(), text.end()))), kNothing);
-    ExpectVersionInfo(VersionInfo(dir / "missing"), kNothing);
+    ExpectVersionInfo(VersionInfo(WriteBytesFile(dir / "text", Bytes(text.begin(), text.end()))),
+                      NoVersion);
+    ExpectVersionInfo(VersionInfo(dir / "missing"), NoVersion);
 }
 
 // ---- Crafted blocks ----
@@ -180,7 +181,7 @@ TEST(VersionInfoFile, ReadsCraftedBlocks) {
          SerializeVersionNode(MakeVersionInfo(badSignature, {italian})),
          {{0, 0, 0, 0}, {"041004E4"}, "(C) Italian", "Tesmo IT"}},
         {"truncated block", cut(SerializeVersionNode(MakeVersionInfo(v1, {italian})), 100),
-         kNothing},
+         NoVersion},
     };
 
     const std::filesystem::path dir = FreshTestDir();
@@ -188,7 +189,7 @@ TEST(VersionInfoFile, ReadsCraftedBlocks) {
     for (const Case& c : cases) {
         const std::filesystem::path file =
             WriteBytesFile(dir / ("case" + std::to_string(++number)),
-                      MakeElfImage(ElfClass::Elf64, {{std::string(kVersionSectionName), c.block}}));
+                      MakeElfImage(ElfClass::Elf64, {{std::string(VersionSectionName), c.block}}));
         SCOPED_TRACE(c.name);
         ExpectVersionInfo(VersionInfo(file), c.expected);
     }

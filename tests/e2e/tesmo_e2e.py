@@ -330,8 +330,8 @@ class Tesmo:
 
     def _start_program(self):
         self._app_log = open(os.path.join(self._tmp, "tesmo.log"), "wb")
-        self._app = subprocess.Popen([self.executable], env={**self._env, **self.environment}, stdin=subprocess.DEVNULL,
-                                     stdout=self._app_log, stderr=subprocess.STDOUT,
+        self._app = subprocess.Popen([self.executable], env={**self._env, **self.environment},
+                                     stdin=subprocess.DEVNULL, stdout=self._app_log, stderr=subprocess.STDOUT,
                                      preexec_fn=_die_with_parent)
 
     def _find_window(self):

@@ -17,8 +17,8 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::int32_t>>;
 
-constexpr const char* kHeader = "Windows Registry Editor Version 5.00\n\n";
-constexpr const char* kScoreSection = "[HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score]\n";
+constexpr const char* Header = "Windows Registry Editor Version 5.00\n\n";
+constexpr const char* ScoreSection = "[HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score]\n";
 
 Entries EntriesOf(const ScoreTable& table) {
     Entries entries;
@@ -57,7 +57,7 @@ class ScoreTableTest : public testing::Test {
 protected:
     ScoreTableTest() { setenv("XDG_CONFIG_HOME", dir.c_str(), 1); }
 
-    void WriteStore(const std::string& body) const { WriteTextFile(file, kHeader + body); }
+    void WriteStore(const std::string& body) const { WriteTextFile(file, Header + body); }
 
     std::optional<RegValue> StoredValue(const char* name) const {
         Registry store;
@@ -77,70 +77,70 @@ struct StoreCase {
     Entries loaded;
 };
 
-const Entries kTwelve = {{"A", 120}, {"B", 30}, {"C", 110}, {"D", 40}, {"E", 100}, {"F", 50},
+const Entries Twelve = {{"A", 120}, {"B", 30}, {"C", 110}, {"D", 40}, {"E", 100}, {"F", 50},
                          {"G", 90},  {"H", 60}, {"I", 80},  {"J", 70}, {"K", 10},  {"L", 20}};
 
-const StoreCase kStores[] = {
+const StoreCase Stores[] = {
     {"no Score key",
      "[HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Forms]\n\"Count\"=dword:00000001\n",
      {}},
-    {"Count missing", std::string(kScoreSection) + Pairs({{"Ann", 500}}), {}},
+    {"Count missing", std::string(ScoreSection) + Pairs({{"Ann", 500}}), {}},
     {"Count stored as REG_SZ",
-     std::string(kScoreSection) + "\"Count\"=\"1\"\n" + Pairs({{"Ann", 500}}),
+     std::string(ScoreSection) + "\"Count\"=\"1\"\n" + Pairs({{"Ann", 500}}),
      {}},
     {"Count with more than 4 bytes",
-     std::string(kScoreSection) + "\"Count\"=hex(4):01,00,00,00,00\n" + Pairs({{"Ann", 500}}),
+     std::string(ScoreSection) + "\"Count\"=hex(4):01,00,00,00,00\n" + Pairs({{"Ann", 500}}),
      {}},
     {"Count below zero",
-     std::string(kScoreSection) + "\"Count\"=dword:ffffffff\n" + Pairs({{"Ann", 500}}),
+     std::string(ScoreSection) + "\"Count\"=dword:ffffffff\n" + Pairs({{"Ann", 500}}),
      {}},
     {"Score1 missing",
-     std::string(kScoreSection) + "\"Count\"=dword:3\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:1f4\n"
+     std::string(ScoreSection) + "\"Count\"=dword:3\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:1f4\n"
                                   "\"Name1\"=\"Bob\"\n\"Name2\"=\"Cy\"\n\"Score2\"=dword:1\n",
      {{"Ann", 500}}},
     {"Name1 missing reads as empty",
-     std::string(kScoreSection) + "\"Count\"=dword:2\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:1f4\n"
+     std::string(ScoreSection) + "\"Count\"=dword:2\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:1f4\n"
                                   "\"Score1\"=dword:190\n",
      {{"Ann", 500}, {"", 400}}},
     {"Name1 stored as REG_DWORD drops it and every entry after it",
-     std::string(kScoreSection) + "\"Count\"=dword:3\n" + Pairs({{"Ann", 500}}) +
+     std::string(ScoreSection) + "\"Count\"=dword:3\n" + Pairs({{"Ann", 500}}) +
          "\"Name1\"=dword:0\n\"Score1\"=dword:190\n\"Name2\"=\"Cy\"\n\"Score2\"=dword:12c\n",
      {{"Ann", 500}}},
     {"Score1 with more than 4 bytes",
-     std::string(kScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Ann", 500}}) +
+     std::string(ScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Ann", 500}}) +
          "\"Name1\"=\"Bob\"\n\"Score1\"=hex(4):90,01,00,00,00\n",
      {{"Ann", 500}}},
     {"Score1 stored as REG_SZ",
-     std::string(kScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Ann", 500}}) +
+     std::string(ScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Ann", 500}}) +
          "\"Name1\"=\"Bob\"\n\"Score1\"=\"400\"\n",
      {{"Ann", 500}}},
     {"a score of fewer than 4 bytes is its low bytes",
-     std::string(kScoreSection) +
+     std::string(ScoreSection) +
          "\"Count\"=hex(4):01\n\"Name0\"=\"Ann\"\n\"Score0\"=hex(4):2c,01\n",
      {{"Ann", 300}}},
     {"a negative score",
-     std::string(kScoreSection) + "\"Count\"=dword:1\n" + Pairs({{"Ann", -5}}),
+     std::string(ScoreSection) + "\"Count\"=dword:1\n" + Pairs({{"Ann", -5}}),
      {{"Ann", -5}}},
     {"a name with a zero byte inside ends there",
-     std::string(kScoreSection) +
+     std::string(ScoreSection) +
          "\"Count\"=dword:1\n\"Name0\"=hex(1):42,6f,00,62\n\"Score0\"=dword:1\n",
      {{"Bo", 1}}},
     {"a REG_EXPAND_SZ name is read unexpanded",
-     std::string(kScoreSection) +
+     std::string(ScoreSection) +
          "\"Count\"=dword:1\n\"Name0\"=hex(2):25,55,53,45,52,25\n\"Score0\"=dword:1\n",
      {{"%USER%", 1}}},
     {"Count 12 with twelve pairs loads all in stored order",
-     std::string(kScoreSection) + "\"Count\"=dword:c\n" + Pairs(kTwelve), kTwelve},
+     std::string(ScoreSection) + "\"Count\"=dword:c\n" + Pairs(Twelve), Twelve},
     {"entries out of order stay so",
-     std::string(kScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Low", 100}, {"High", 500}}),
+     std::string(ScoreSection) + "\"Count\"=dword:2\n" + Pairs({{"Low", 100}, {"High", 500}}),
      {{"Low", 100}, {"High", 500}}},
     {"pairs beyond Count are not read",
-     std::string(kScoreSection) + "\"Count\"=dword:1\n" + Pairs({{"Ann", 500}, {"Bob", 400}}),
+     std::string(ScoreSection) + "\"Count\"=dword:1\n" + Pairs({{"Ann", 500}, {"Bob", 400}}),
      {{"Ann", 500}}},
 };
 
 TEST_F(ScoreTableTest, LoadsWhatTheStoreHolds) {
-    for (const StoreCase& c : kStores) {
+    for (const StoreCase& c : Stores) {
         SCOPED_TRACE(c.title);
         WriteStore(c.body);
         const ScoreTable table;
@@ -165,7 +165,7 @@ Entries TenFrom1000To100() {
     return entries;
 }
 
-const AddCase kAdds[] = {
+const AddCase Adds[] = {
     {"150 into 1000..100 drops 100",
      TenFrom1000To100(),
      150,
@@ -180,15 +180,15 @@ const AddCase kAdds[] = {
      {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}},
     {"into an empty table", {}, 42, {42}},
     {"into twelve loaded unsorted: sorted and cut to ten",
-     kTwelve,
+     Twelve,
      5,
      {120, 110, 100, 90, 80, 70, 60, 50, 40, 30}},
 };
 
 TEST_F(ScoreTableTest, AddSortsHighestFirstAndKeepsTen) {
-    for (const AddCase& c : kAdds) {
+    for (const AddCase& c : Adds) {
         SCOPED_TRACE(c.title);
-        WriteStore(std::string(kScoreSection) + CountLine(c.stored.size()) + Pairs(c.stored));
+        WriteStore(std::string(ScoreSection) + CountLine(c.stored.size()) + Pairs(c.stored));
         ScoreTable table;
         auto entry = std::make_unique<TScore>(c.added);
         entry->SetName("New");
@@ -211,7 +211,7 @@ TEST_F(ScoreTableTest, SavingTwoEntriesLeavesHigherIndicesUntouched) {
     const std::string beyond =
         "\"Name2\"=\"Old2\"\n\"Score2\"=dword:00000064\n\"Name3\"=hex(1):00\n";
     // One entry is loaded and one added; Name1 and Score1 are then overwritten.
-    WriteStore(std::string(kScoreSection) + CountLine(1) + Pairs({{"Ann", 500}, {"Bob", 400}}) +
+    WriteStore(std::string(ScoreSection) + CountLine(1) + Pairs({{"Ann", 500}, {"Bob", 400}}) +
                beyond);
     {
         ScoreTable table;
@@ -238,12 +238,12 @@ TEST_F(ScoreTableTest, TableWithNothingNewWritesNothingWhenDestroyed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         if (!c.stored.empty()) {
-            WriteStore(std::string(kScoreSection) + CountLine(c.stored.size()) + Pairs(c.stored));
+            WriteStore(std::string(ScoreSection) + CountLine(c.stored.size()) + Pairs(c.stored));
         }
         {
             const ScoreTable table;
             const Entries other = {{"Other", 900}, {"Ann", 500}};
-            WriteStore(std::string(kScoreSection) + CountLine(other.size()) + Pairs(other));
+            WriteStore(std::string(ScoreSection) + CountLine(other.size()) + Pairs(other));
         }
         const ScoreTable table;
         EXPECT_EQ(EntriesOf(table), (Entries{{"Other", 900}, {"Ann", 500}}));
@@ -252,7 +252,7 @@ TEST_F(ScoreTableTest, TableWithNothingNewWritesNothingWhenDestroyed) {
 }
 
 TEST_F(ScoreTableTest, EnteredEntryIsStoredAtOnceBesideWhatAnotherCopyStored) {
-    WriteStore(std::string(kScoreSection) + CountLine(1) + Pairs({{"Ann", 500}}));
+    WriteStore(std::string(ScoreSection) + CountLine(1) + Pairs({{"Ann", 500}}));
     const Entries both = {{"First", 700}, {"Second", 600}, {"Ann", 500}};
     {
         // Two copies of the game, both started before either took a record.

@@ -12,7 +12,7 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
 }
 
 // Lines after a header and a key, so that the third line is the one under test.
-const std::string kInKey = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\K]\n";
+const std::string InKey = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\K]\n";
 
 struct HandWrittenCase {
     const char* title;
@@ -20,7 +20,7 @@ struct HandWrittenCase {
     std::string canonical;  // what the store writes back for it
 };
 
-const HandWrittenCase kHandWritten[] = {
+const HandWrittenCase HandWritten[] = {
     {"comments, blank lines and blanks around '='",
      "; exported by hand\n"
      "\n"
@@ -146,7 +146,7 @@ Windows Registry Editor Version 5.00
 };
 
 TEST(RegFile, ReadsHandWrittenFiles) {
-    for (const HandWrittenCase& c : kHandWritten) {
+    for (const HandWrittenCase& c : HandWritten) {
         SCOPED_TRACE(c.title);
         const RegParseResult parsed = ParseRegFile(c.file);
         ASSERT_TRUE(parsed.tree) << parsed.error;
@@ -160,7 +160,7 @@ struct ValueLineCase {
     std::vector<std::uint8_t> data;
 };
 
-const ValueLineCase kValueLines[] = {
+const ValueLineCase ValueLines[] = {
     {R"("V"="12")", RegType::Sz, Bytes("12")},
     {R"("V"="")", RegType::Sz, {}},
     {R"("V"="C:\\Program Files\\Tesmo")", RegType::Sz, Bytes(R"(C:\Program Files\Tesmo)")},
@@ -189,9 +189,9 @@ const ValueLineCase kValueLines[] = {
 };
 
 TEST(RegFile, ValueLinesGiveTypeAndBytes) {
-    for (const ValueLineCase& c : kValueLines) {
+    for (const ValueLineCase& c : ValueLines) {
         SCOPED_TRACE(c.line);
-        const RegParseResult parsed = ParseRegFile(kInKey + c.line);
+        const RegParseResult parsed = ParseRegFile(InKey + c.line);
         ASSERT_TRUE(parsed.tree) << parsed.error;
         const RegKey* key = parsed.tree->Find("HKEY_CURRENT_USER\\K");
         ASSERT_NE(key, nullptr);
@@ -207,11 +207,11 @@ struct BrokenCase {
     int line;  // the line the error names
 };
 
-const BrokenCase kBroken[] = {
+const BrokenCase Broken[] = {
     {"no header", "[HKEY_CURRENT_USER\\K]\n\"V\"=\"1\"\n", 1},
     {"an older header", "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n", 1},
     {"UTF-16 text", std::string("\xFF\xFEW\0i\0n\0", 8), 1},
-    {"a stray line", kInKey + "V=1\n", 3},
+    {"a stray line", InKey + "V=1\n", 3},
     {"a value before any key", "Windows Registry Editor Version 5.00\n\"V\"=\"1\"\n", 2},
     {"a value under a key deletion",
      "Windows Registry Editor Version 5.00\n[-HKEY_CURRENT_USER\\K]\n\"V\"=\"1\"\n", 3},
@@ -221,25 +221,25 @@ const BrokenCase kBroken[] = {
     {"an empty key name", "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A\\\\B]\n", 2},
     {"a trailing backslash in the key",
      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A\\]\n", 2},
-    {"an unterminated name", kInKey + "\"V=1\n", 3},
-    {"no '='", kInKey + "\"V\" \"1\"\n", 3},
-    {"an unterminated text", kInKey + "\"V\"=\"1\n", 3},
-    {"text ending in a lone backslash", kInKey + "\"V\"=\"C:\\\"\n", 3},
-    {"something after the text", kInKey + "\"V\"=\"1\" x\n", 3},
-    {"a dword of nine digits", kInKey + "\"V\"=dword:000000001\n", 3},
-    {"a dword with a sign", kInKey + "\"V\"=dword:-1\n", 3},
-    {"an empty dword", kInKey + "\"V\"=dword:\n", 3},
-    {"a hex byte of three digits", kInKey + "\"V\"=hex:100\n", 3},
-    {"two commas", kInKey + "\"V\"=hex:01,,02\n", 3},
-    {"a lone comma", kInKey + "\"V\"=hex:,\n", 3},
-    {"a bad hex type", kInKey + "\"V\"=hex(z):01\n", 3},
-    {"hex without ':'", kInKey + "\"V\"=hex(1)01\n", 3},
-    {"hex continued past the end", kInKey + "\"V\"=hex:01,\\\n", 3},
-    {"an unknown data kind", kInKey + "\"V\"=qword:1\n", 3},
+    {"an unterminated name", InKey + "\"V=1\n", 3},
+    {"no '='", InKey + "\"V\" \"1\"\n", 3},
+    {"an unterminated text", InKey + "\"V\"=\"1\n", 3},
+    {"text ending in a lone backslash", InKey + "\"V\"=\"C:\\\"\n", 3},
+    {"something after the text", InKey + "\"V\"=\"1\" x\n", 3},
+    {"a dword of nine digits", InKey + "\"V\"=dword:000000001\n", 3},
+    {"a dword with a sign", InKey + "\"V\"=dword:-1\n", 3},
+    {"an empty dword", InKey + "\"V\"=dword:\n", 3},
+    {"a hex byte of three digits", InKey + "\"V\"=hex:100\n", 3},
+    {"two commas", InKey + "\"V\"=hex:01,,02\n", 3},
+    {"a lone comma", InKey + "\"V\"=hex:,\n", 3},
+    {"a bad hex type", InKey + "\"V\"=hex(z):01\n", 3},
+    {"hex without ':'", InKey + "\"V\"=hex(1)01\n", 3},
+    {"hex continued past the end", InKey + "\"V\"=hex:01,\\\n", 3},
+    {"an unknown data kind", InKey + "\"V\"=qword:1\n", 3},
 };
 
 TEST(RegFile, RejectsBrokenStructure) {
-    for (const BrokenCase& c : kBroken) {
+    for (const BrokenCase& c : Broken) {
         SCOPED_TRACE(c.title);
         const RegParseResult parsed = ParseRegFile(c.file);
         EXPECT_FALSE(parsed.tree);
@@ -265,21 +265,22 @@ TEST(RegFile, LongHexDataIsWrappedWithinEightyColumnsAndReadsBack) {
     EXPECT_EQ(*parsed.tree, tree);
 }
 
-TEST(RegFile, SubkeyNamesAreTheDirectChildrenOnly) {
+TEST(RegFile, DeletingAKeyTakesItsSubkeysAndNoNeighbour) {
     RegTree tree;
     tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Forms\\TMainWin");
     tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score");
     tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo Other");
     tree.Create("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo2");
-    EXPECT_EQ(tree.SubkeyNames("hkey_current_user\\software\\quenlar\\tesmo"),
-              (std::vector<std::string>{"Forms", "Score"}));
-    EXPECT_EQ(tree.SubkeyNames("HKEY_CURRENT_USER\\Software\\Quenlar"),
-              (std::vector<std::string>{"Tesmo", "Tesmo Other", "Tesmo2"}));
 
-    tree.Delete("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo");
-    EXPECT_EQ(tree.SubkeyNames("HKEY_CURRENT_USER\\Software\\Quenlar"),
-              (std::vector<std::string>{"Tesmo Other", "Tesmo2"}));
-    EXPECT_EQ(tree.Find("HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score"), nullptr);
+    tree.Delete("hkey_current_user\\software\\quenlar\\tesmo");
+    for (const char* gone : {"Tesmo", "Tesmo\\Score", "Tesmo\\Forms\\TMainWin"}) {
+        EXPECT_EQ(tree.Find(std::string("HKEY_CURRENT_USER\\Software\\Quenlar\\") + gone), nullptr)
+            << gone;
+    }
+    for (const char* kept : {"", "\\Tesmo Other", "\\Tesmo2"}) {
+        EXPECT_NE(tree.Find(std::string("HKEY_CURRENT_USER\\Software\\Quenlar") + kept), nullptr)
+            << kept;
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(RegistryProcessTest, TwoProcessesWritingAtOnceLoseNothing) {
-    constexpr int kCommitsEach = 50;
+    constexpr int CommitsEach = 50;
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
     const auto startWriter = [&](std::string prefix) {
@@ -58,7 +58,7 @@ TEST_F(RegistryProcessTest, TwoProcessesWritingAtOnceLoseNothing) {
             char ignored;
             // Both start when the parent closes its end of the gate.
             (void)!read(gate[0], &ignored, 1);
-            for (int i = 0; i < kCommitsEach; ++i) {
+            for (int i = 0; i < CommitsEach; ++i) {
                 Registry store(file);
                 if (store.OpenKey("Software\\Race", true) != OpenResult::Opened) {
                     return 1;
@@ -80,9 +80,9 @@ TEST_F(RegistryProcessTest, TwoProcessesWritingAtOnceLoseNothing) {
 
     Registry store(file);
     ASSERT_EQ(store.OpenKey("Software\\Race", false), OpenResult::Opened);
-    EXPECT_EQ(store.ValueNames().size(), 2u * kCommitsEach);
+    EXPECT_EQ(store.ValueNames().size(), 2u * CommitsEach);
     for (const char* prefix : {"A", "B"}) {
-        for (int i = 0; i < kCommitsEach; ++i) {
+        for (int i = 0; i < CommitsEach; ++i) {
             const std::optional<RegValue> value = store.ReadValue(prefix + std::to_string(i));
             ASSERT_TRUE(value) << prefix << i;
             EXPECT_EQ(DwordOf(*value), static_cast<std::uint32_t>(i));
@@ -95,12 +95,12 @@ TEST_F(RegistryProcessTest, TwoProcessesWritingAtOnceLoseNothing) {
 // moment, it must leave a file that parses and holds the last confirmed commit or the one after,
 // whole.
 TEST_F(RegistryProcessTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewCommit) {
-    constexpr int kRounds = 30;
-    constexpr std::size_t kPaddingBytes = 32 * 1024;
+    constexpr int Rounds = 30;
+    constexpr std::size_t PaddingBytes = 32 * 1024;
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> delayUs(1000, 80000);
     std::uint32_t confirmed = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int report[2];
         ASSERT_EQ(pipe(report), 0);
@@ -116,7 +116,7 @@ TEST_F(RegistryProcessTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewCommit) {
                 store.WriteDword("Counter", next);
                 store.WriteValue(
                     "Padding", RegType::Binary,
-                    std::vector<std::uint8_t>(kPaddingBytes, static_cast<std::uint8_t>(next)));
+                    std::vector<std::uint8_t>(PaddingBytes, static_cast<std::uint8_t>(next)));
                 store.WriteDword("Mirror", next);
                 if (!store.CloseKey()) {
                     return 2;
@@ -149,7 +149,7 @@ TEST_F(RegistryProcessTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewCommit) {
         EXPECT_EQ(DwordOf(*key->Find("Mirror")), stored);
         ASSERT_NE(key->Find("Padding"), nullptr);
         EXPECT_EQ(key->Find("Padding")->data,
-                  std::vector<std::uint8_t>(kPaddingBytes, static_cast<std::uint8_t>(stored)));
+                  std::vector<std::uint8_t>(PaddingBytes, static_cast<std::uint8_t>(stored)));
         confirmed = stored;
     }
     EXPECT_GT(confirmed, 0u);

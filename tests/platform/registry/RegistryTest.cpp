@@ -64,7 +64,7 @@ struct RoundTripCase {
     const char* line;  // as the file must hold it
 };
 
-const RoundTripCase kRoundTrips[] = {
+const RoundTripCase RoundTrips[] = {
     {"Plain", RegType::Sz, Bytes("Hello"), R"("Plain"="Hello")"},
     {"Empty", RegType::Sz, {}, R"("Empty"="")"},
     {"Quotes", RegType::Sz, Bytes(R"(say "hi" to C:\dir\)"),
@@ -109,7 +109,7 @@ TEST_F(RegistryTest, EveryValueRoundTripsByteForByte) {
     {
         Registry store(file);
         ASSERT_EQ(store.OpenKey("Software\\Quenlar\\RoundTrip", true), OpenResult::Opened);
-        for (const RoundTripCase& c : kRoundTrips) {
+        for (const RoundTripCase& c : RoundTrips) {
             ASSERT_TRUE(store.WriteValue(c.name, c.type, c.data)) << c.name;
         }
         ASSERT_TRUE(store.CloseKey());
@@ -123,7 +123,7 @@ TEST_F(RegistryTest, EveryValueRoundTripsByteForByte) {
     const std::string text = ReadTextFile(file);
     Registry store(file);
     ASSERT_EQ(store.OpenKey("Software\\Quenlar\\RoundTrip", false), OpenResult::Opened);
-    for (const RoundTripCase& c : kRoundTrips) {
+    for (const RoundTripCase& c : RoundTrips) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(store.ReadValue(c.name), (RegValue{c.type, c.data}));
         EXPECT_NE(text.find(std::string("\n") + c.line), std::string::npos) << text;
@@ -133,7 +133,7 @@ TEST_F(RegistryTest, EveryValueRoundTripsByteForByte) {
 TEST_F(RegistryTest, OpeningTellsMissingKeysAndCreatesParents) {
     Registry store(file);
     EXPECT_EQ(store.OpenKey("Software\\Quenlar\\Tesmo\\Score", false), OpenResult::NotFound);
-    EXPECT_FALSE(store.HasOpenKey());
+    EXPECT_FALSE(store.WriteDword("V", 1)) << "no key is open";
     EXPECT_FALSE(fs::exists(file)) << "reading must not create the store";
 
     ASSERT_EQ(store.OpenKey("Software\\Quenlar\\Tesmo\\Score", true), OpenResult::Opened);
@@ -143,9 +143,8 @@ TEST_F(RegistryTest, OpeningTellsMissingKeysAndCreatesParents) {
     EXPECT_TRUE(store.ValueNames().empty());
 
     EXPECT_EQ(store.OpenKey("\\software\\QUENLAR", false), OpenResult::Opened);
-    EXPECT_EQ(store.SubkeyNames(), std::vector<std::string>{"Tesmo"});
+    EXPECT_EQ(store.OpenKey("Software\\Quenlar\\Tesmo", false), OpenResult::Opened);
     EXPECT_EQ(store.OpenKey("", false), OpenResult::Opened);
-    EXPECT_EQ(store.SubkeyNames(), std::vector<std::string>{"Software"});
 
     for (const char* bad : {"Software\\\\Quenlar", "Software\\", "Soft\nware"}) {
         EXPECT_EQ(store.OpenKey(bad, true), OpenResult::Failed) << bad;
@@ -267,7 +266,7 @@ struct BrokenPlaceCase {
     fs::path (*prepare)(const fs::path& dir);
 };
 
-const BrokenPlaceCase kBrokenPlaces[] = {
+const BrokenPlaceCase BrokenPlaces[] = {
     {"the directory cannot be created under a regular file",
      [](const fs::path& dir) {
          WriteTextFile(dir / "config", "a file, not a directory");
@@ -291,7 +290,7 @@ const BrokenPlaceCase kBrokenPlaces[] = {
 };
 
 TEST_F(RegistryTest, BrokenPlacesFailQuietly) {
-    for (const BrokenPlaceCase& c : kBrokenPlaces) {
+    for (const BrokenPlaceCase& c : BrokenPlaces) {
         SCOPED_TRACE(c.title);
         const fs::path place = dir / c.title;
         fs::create_directories(place);
@@ -334,7 +333,7 @@ TEST_F(RegistryTest, FailedCommitReportsFalseAndLeavesTheFileAsItWas) {
     fs::create_directories(file);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.CloseKey());
-    EXPECT_FALSE(store.HasOpenKey());
+    EXPECT_FALSE(store.WriteDword("V", 2)) << "the key stays closed";
     testing::internal::GetCapturedStderr();
     fs::remove(file);
     fs::rename(dir / "saved.reg", file);

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00\n";
-constexpr std::string_view kGameKey = "HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo";
+constexpr std::string_view Header = "Windows Registry Editor Version 5.00\n";
+constexpr std::string_view GameKey = "HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo";
 
 std::string Section(std::string_view path) {
     return "\n[" + std::string(path) + "]\n";
@@ -29,12 +29,12 @@ std::string Section(std::string_view path) {
 
 // A store holding the game's best score, then what the row adds.
 std::string GameStore(const std::string& extra = {}) {
-    return std::string(kHeader) + Section(std::string(kGameKey) + "\\Score") +
+    return std::string(Header) + Section(std::string(GameKey) + "\\Score") +
            "\"Count\"=dword:00000001\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:00000539\n" + extra;
 }
 
 std::string KeyOfDepth(std::size_t depth, std::size_t nameLength = 1) {
-    std::string path(kGameKey);
+    std::string path(GameKey);
     for (std::size_t level = 3; level < depth; ++level) {
         path += '\\' + std::string(nameLength, 'k');
     }
@@ -42,7 +42,7 @@ std::string KeyOfDepth(std::size_t depth, std::size_t nameLength = 1) {
 }
 
 std::string ManyValues(int count) {
-    std::string lines = Section(std::string(kGameKey) + "\\Many");
+    std::string lines = Section(std::string(GameKey) + "\\Many");
     for (int i = 0; i < count; ++i) {
         lines += "\"Value" + std::to_string(i) + "\"=dword:" + std::to_string(i % 10) + "\n";
     }
@@ -64,7 +64,7 @@ struct ShapeCase {
     Outcome outcome;
 };
 
-const ShapeCase kShapes[] = {
+const ShapeCase Shapes[] = {
     {"a normal store", [](const fs::path& f) { WriteTextFile(f, GameStore()); }, Outcome::Loads},
     {"one key 5,000 levels deep",
      [](const fs::path& f) { WriteTextFile(f, GameStore(KeyOfDepth(5000))); }, Outcome::SetAside},
@@ -99,10 +99,10 @@ const ShapeCase kShapes[] = {
      },
      Outcome::Loads},
     {"a file of exactly the size limit",
-     [](const fs::path& f) { WriteTextFile(f, GameStoreOfSize(Registry::kMaxFileBytes)); },
+     [](const fs::path& f) { WriteTextFile(f, GameStoreOfSize(Registry::MaxFileBytes)); },
      Outcome::Loads},
     {"a file one byte over the size limit",
-     [](const fs::path& f) { WriteTextFile(f, GameStoreOfSize(Registry::kMaxFileBytes + 1)); },
+     [](const fs::path& f) { WriteTextFile(f, GameStoreOfSize(Registry::MaxFileBytes + 1)); },
      Outcome::SetAside},
     {"a sparse file of 2 GiB",
      [](const fs::path& f) {
@@ -130,13 +130,13 @@ protected:
 // A store that loads keeps every value through a save of the game; one that does not is kept
 // aside byte for byte and never overwritten, and the save goes to a fresh store.
 TEST_F(StoreShapesTest, EachShapeLoadsOrIsSetAsideWhole) {
-    for (const ShapeCase& c : kShapes) {
+    for (const ShapeCase& c : Shapes) {
         SCOPED_TRACE(c.title);
         const fs::path place = dir / c.title;
         const fs::path file = place / "registry.reg";
         c.make(file);
         const std::uintmax_t size = fs::file_size(file);
-        const std::string text = size <= Registry::kMaxFileBytes ? ReadTextFile(file) : "";
+        const std::string text = size <= Registry::MaxFileBytes ? ReadTextFile(file) : "";
 
         testing::internal::CaptureStderr();
         Registry store(file);
@@ -165,7 +165,7 @@ TEST_F(StoreShapesTest, EachShapeLoadsOrIsSetAsideWhole) {
         store.WriteDword("Score0", 2024);
         EXPECT_TRUE(store.CloseKey());
         RegTree expected = c.outcome == Outcome::Loads ? *ParseRegFile(text).tree : RegTree{};
-        RegKey& scores = expected.Create(std::string(kGameKey) + "\\Score");
+        RegKey& scores = expected.Create(std::string(GameKey) + "\\Score");
         scores.Set("Count", {RegType::Dword, {1, 0, 0, 0}});
         scores.Set("Score0", {RegType::Dword, {0xe8, 0x07, 0, 0}});
         const RegParseResult saved = ParseRegFile(ReadTextFile(file));
@@ -187,7 +187,7 @@ bool IsLink(const fs::path& path) {
 // was: the next start would otherwise set the whole store aside.
 TEST_F(StoreShapesTest, SaveThatWouldPassTheSizeLimitLeavesTheFile) {
     const fs::path file = dir / "registry.reg";
-    const std::vector<std::uint8_t> bytes(Registry::kMaxFileBytes / 6, 0x5a);
+    const std::vector<std::uint8_t> bytes(Registry::MaxFileBytes / 6, 0x5a);
     {
         Registry store(file);
         ASSERT_EQ(store.OpenKey("Software\\Big", true), OpenResult::Opened);
@@ -278,7 +278,7 @@ class StoreLockTest : public testing::Test {
 protected:
     const fs::path dir = FreshTestDir();
     const fs::path file = dir / "Quenlar" / "registry.reg";
-    static constexpr std::chrono::milliseconds kShortWait{100};
+    static constexpr std::chrono::milliseconds ShortWait{100};
 
     // As another copy of the program holds it while it writes.
     void HoldLock() {
@@ -296,7 +296,7 @@ protected:
     }
 
     std::optional<RegValue> Read(std::string_view key, std::string_view name) {
-        Registry store(file, kShortWait);
+        Registry store(file, ShortWait);
         if (store.OpenKey(key, false) != OpenResult::Opened) {
             return std::nullopt;
         }
@@ -315,12 +315,12 @@ TEST_F(StoreLockTest, SaveGivenUpOnAHeldLockGoesWithTheNextSave) {
     HoldLock();
 
     testing::internal::CaptureStderr();
-    Registry scores(file, kShortWait);
+    Registry scores(file, ShortWait);
     ASSERT_EQ(scores.OpenKey("Software\\Quenlar\\Tesmo\\Score", true), OpenResult::Opened);
     scores.WriteDword("Score0", 7);
     EXPECT_FALSE(scores.CloseKey());
     // A key that does not exist yet opens all the same; its creation waits with its values.
-    Registry placement(file, kShortWait);
+    Registry placement(file, ShortWait);
     ASSERT_EQ(placement.OpenKey("Software\\Quenlar\\Tesmo\\Forms\\TMainWin", true),
               OpenResult::Opened);
     placement.WriteDword("Left", 10);
@@ -333,19 +333,19 @@ TEST_F(StoreLockTest, SaveGivenUpOnAHeldLockGoesWithTheNextSave) {
         << "reads see what is put off";
 
     ReleaseLock();
-    Registry next(file, kShortWait);
+    Registry next(file, ShortWait);
     ASSERT_EQ(next.OpenKey("Software\\Quenlar\\Tesmo", true), OpenResult::Opened);
     next.WriteString("Other", "x");
     EXPECT_TRUE(next.CloseKey());
     const RegParseResult saved = ParseRegFile(ReadTextFile(file));
     ASSERT_TRUE(saved.tree) << saved.error;
-    EXPECT_EQ(*saved.tree->Find(std::string(kGameKey) + "\\Score")->Find("Score0"),
+    EXPECT_EQ(*saved.tree->Find(std::string(GameKey) + "\\Score")->Find("Score0"),
               (RegValue{RegType::Dword, {7, 0, 0, 0}}));
-    EXPECT_EQ(*saved.tree->Find(std::string(kGameKey) + "\\Score")->Find("Name0"),
+    EXPECT_EQ(*saved.tree->Find(std::string(GameKey) + "\\Score")->Find("Name0"),
               (RegValue{RegType::Sz, {'A', 'n', 'n'}}));
-    EXPECT_EQ(*saved.tree->Find(std::string(kGameKey) + "\\Forms\\TMainWin")->Find("Left"),
+    EXPECT_EQ(*saved.tree->Find(std::string(GameKey) + "\\Forms\\TMainWin")->Find("Left"),
               (RegValue{RegType::Dword, {10, 0, 0, 0}}));
-    EXPECT_EQ(*saved.tree->Find(std::string(kGameKey))->Find("Other"),
+    EXPECT_EQ(*saved.tree->Find(std::string(GameKey))->Find("Other"),
               (RegValue{RegType::Sz, {'x'}}));
 }
 

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> input(data, size);
     QueryBlock(input);
     const ByteSpanSource image(input);
-    if (const auto section = FindElfSection(image, kVersionSectionName)) {
+    if (const auto section = FindElfSection(image, VersionSectionName)) {
         if (section->offset > size || section->size > size - section->offset) {
             std::abort();
         }

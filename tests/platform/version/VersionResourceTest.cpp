@@ -51,7 +51,7 @@ FixedFileInfo FileVersion(std::uint32_t ms, std::uint32_t ls) {
     return fixed;
 }
 
-const std::vector<VersionStringTable> kTesmoStrings = {{
+const std::vector<VersionStringTable> TesmoStrings = {{
     .language = 0x0410,
     .codePage = 0x04E4,
     .strings = {{"CompanyName", "Quenlar"},
@@ -68,7 +68,7 @@ const std::vector<VersionStringTable> kTesmoStrings = {{
 
 Bytes TesmoBlock() {
     return SerializeVersionNode(
-        MakeVersionInfo(FileVersion(0x00010001, 0x00010020), kTesmoStrings));
+        MakeVersionInfo(FileVersion(0x00010001, 0x00010020), TesmoStrings));
 }
 
 // Where the node with this key starts: six bytes before its key.
@@ -84,8 +84,8 @@ void SetWord(Bytes& block, std::size_t offset, std::uint16_t word) {
     block[offset + 1] = static_cast<std::uint8_t>(word >> 8);
 }
 
-constexpr std::string_view kProductName = "\\StringFileInfo\\041004E4\\ProductName";
-constexpr std::string_view kTranslation = "\\VarFileInfo\\Translation";
+constexpr std::string_view ProductName = "\\StringFileInfo\\041004E4\\ProductName";
+constexpr std::string_view TranslationPath = "\\VarFileInfo\\Translation";
 
 // ---- Layout ----
 
@@ -169,11 +169,11 @@ TEST(VersionBlockQuery, FindsFixedInfoTranslationAndStrings) {
     EXPECT_EQ(fixed->fileVersionLS, 0x00010020u);
     EXPECT_EQ(fixed->productVersionMS, 0x00010000u);
 
-    const auto translation = QueryVersionValue(block, kTranslation);
+    const auto translation = QueryVersionValue(block, TranslationPath);
     ASSERT_TRUE(translation);
     EXPECT_EQ(Bytes(translation->begin(), translation->end()), Bytes({0x10, 0x04, 0xE4, 0x04}));
 
-    for (const auto& [name, text] : kTesmoStrings[0].strings) {
+    for (const auto& [name, text] : TesmoStrings[0].strings) {
         EXPECT_EQ(QueryVersionString(block, "\\StringFileInfo\\041004E4\\" + name), text) << name;
     }
 }
@@ -194,7 +194,7 @@ TEST(VersionBlockQuery, PathsMatchWholeKeysIgnoringAsciiCase) {
     }
     const auto root = QueryVersionValue(block, "\\");
     ASSERT_TRUE(root);
-    EXPECT_EQ(root->size(), kFixedFileInfoSize);
+    EXPECT_EQ(root->size(), FixedFileInfoSize);
 }
 
 TEST(VersionBlockQuery, ConvertsTextToUtf8UpToTheFirstZero) {
@@ -217,8 +217,8 @@ TEST(VersionBlockQuery, TruncatedBlockFindsNothing) {
     for (std::size_t size = 0; size < block.size(); ++size) {
         const std::span<const std::uint8_t> cut(block.data(), size);
         EXPECT_FALSE(QueryFixedFileInfo(cut)) << size;
-        EXPECT_FALSE(QueryVersionValue(cut, kTranslation)) << size;
-        EXPECT_FALSE(QueryVersionString(cut, kProductName)) << size;
+        EXPECT_FALSE(QueryVersionValue(cut, TranslationPath)) << size;
+        EXPECT_FALSE(QueryVersionString(cut, ProductName)) << size;
     }
 }
 
@@ -251,7 +251,7 @@ TEST(VersionBlockQuery, CorruptedNodesAreNotFound) {
         Bytes block = TesmoBlock();
         c.corrupt(block);
         EXPECT_EQ(QueryFixedFileInfo(block).has_value(), c.fixedFound) << c.name;
-        EXPECT_EQ(QueryVersionString(block, kProductName).has_value(), c.productNameFound)
+        EXPECT_EQ(QueryVersionString(block, ProductName).has_value(), c.productNameFound)
             << c.name;
     }
 }
@@ -262,15 +262,15 @@ Bytes ImageWithVersion(ElfClass elfClass, const Bytes& block) {
     return MakeElfImage(elfClass, {{".text", {0xC3}},
                                    {".tesmo_versionX", {1, 2, 3}},
                                    {".bss", {}, SHT_NOBITS},
-                                   {std::string(kVersionSectionName), block}});
+                                   {std::string(VersionSectionName), block}});
 }
 
-constexpr std::size_t kVersionSectionIndex = 4;
-constexpr std::size_t kNamesSectionIndex = 5;
+constexpr std::size_t VersionSectionIndex = 4;
+constexpr std::size_t NamesSectionIndex = 5;
 
 std::optional<Bytes> FindVersionBytes(const Bytes& image) {
     const ByteSpanSource source(image);
-    const std::optional<FileExtent> section = FindElfSection(source, kVersionSectionName);
+    const std::optional<FileExtent> section = FindElfSection(source, VersionSectionName);
     if (!section) {
         return std::nullopt;
     }
@@ -309,7 +309,7 @@ TEST(ElfSectionSearch, TruncatedImageFindsNothing) {
 }
 
 TEST(ElfSectionSearch, MalformedImageFindsNothing) {
-    constexpr std::uint64_t kHuge = std::numeric_limits<std::uint64_t>::max() - 8;
+    constexpr std::uint64_t Huge = std::numeric_limits<std::uint64_t>::max() - 8;
     struct Case {
         std::string_view name;
         std::function<void(Bytes&)> corrupt;
@@ -324,32 +324,32 @@ TEST(ElfSectionSearch, MalformedImageFindsNothing) {
         {"unknown class", [](Bytes& image) { image[EI_CLASS] = 3; }},
         {"no section table", header([](Elf64_Ehdr& h) { h.e_shoff = 0; })},
         {"section table past the end", header([](Elf64_Ehdr& h) { h.e_shoff += 8; })},
-        {"section table offset overflowing", header([&](Elf64_Ehdr& h) { h.e_shoff = kHuge; })},
+        {"section table offset overflowing", header([&](Elf64_Ehdr& h) { h.e_shoff = Huge; })},
         {"section headers too small", header([](Elf64_Ehdr& h) { h.e_shentsize -= 1; })},
         {"more sections than the file holds", header([](Elf64_Ehdr& h) { h.e_shnum = 0xFF00; })},
         {"extended numbering without a count", header([](Elf64_Ehdr& h) { h.e_shnum = 0; })},
         {"no name table", header([](Elf64_Ehdr& h) { h.e_shstrndx = SHN_UNDEF; })},
         {"name table index out of range", header([](Elf64_Ehdr& h) { h.e_shstrndx = h.e_shnum; })},
         {"name table past the end",
-         section(kNamesSectionIndex, [&](Elf64_Shdr& s) { s.sh_offset = kHuge; })},
+         section(NamesSectionIndex, [&](Elf64_Shdr& s) { s.sh_offset = Huge; })},
         {"name table size overflowing",
-         section(kNamesSectionIndex, [&](Elf64_Shdr& s) { s.sh_size = kHuge; })},
+         section(NamesSectionIndex, [&](Elf64_Shdr& s) { s.sh_size = Huge; })},
         {"name offset past the name table",
-         section(kVersionSectionIndex, [](Elf64_Shdr& s) { s.sh_name = 0x10000; })},
+         section(VersionSectionIndex, [](Elf64_Shdr& s) { s.sh_name = 0x10000; })},
         {"name without its zero inside the table",
          [](Bytes& image) {
              Elf64_Shdr version{};
-             EditSectionHeader(image, kVersionSectionIndex, [&](Elf64_Shdr& s) { version = s; });
-             EditSectionHeader(image, kNamesSectionIndex, [&](Elf64_Shdr& s) {
-                 s.sh_size = version.sh_name + kVersionSectionName.size();
+             EditSectionHeader(image, VersionSectionIndex, [&](Elf64_Shdr& s) { version = s; });
+             EditSectionHeader(image, NamesSectionIndex, [&](Elf64_Shdr& s) {
+                 s.sh_size = version.sh_name + VersionSectionName.size();
              });
          }},
         {"version section without contents",
-         section(kVersionSectionIndex, [](Elf64_Shdr& s) { s.sh_type = SHT_NOBITS; })},
+         section(VersionSectionIndex, [](Elf64_Shdr& s) { s.sh_type = SHT_NOBITS; })},
         {"version section past the end",
-         section(kVersionSectionIndex, [](Elf64_Shdr& s) { s.sh_size = 0x100000; })},
+         section(VersionSectionIndex, [](Elf64_Shdr& s) { s.sh_size = 0x100000; })},
         {"version section offset overflowing",
-         section(kVersionSectionIndex, [&](Elf64_Shdr& s) { s.sh_offset = kHuge; })},
+         section(VersionSectionIndex, [&](Elf64_Shdr& s) { s.sh_offset = Huge; })},
     };
     for (const Case& c : cases) {
         Bytes image = ImageWithVersion(ElfClass::Elf64, TesmoBlock());
@@ -374,7 +374,7 @@ TEST(VersionFile, SizeAndReadOfTheBlockInAFile) {
     Bytes start(block.size() / 2);
     ASSERT_TRUE(ReadFileVersionInfo(file, start));
     EXPECT_TRUE(std::equal(start.begin(), start.end(), block.begin()));
-    EXPECT_FALSE(QueryVersionString(start, kProductName));
+    EXPECT_FALSE(QueryVersionString(start, ProductName));
 }
 
 TEST(VersionFile, FilesWithoutAUsableBlockHaveSizeZero) {
@@ -390,16 +390,16 @@ TEST(VersionFile, FilesWithoutAUsableBlockHaveSizeZero) {
         {"empty version section",
          WriteBytesFile(dir / "empty-section", ImageWithVersion(ElfClass::Elf64, {}))},
         {"section too long for a block",
-         WriteBytesFile(dir / "long-section", ImageWithVersion(ElfClass::Elf64, Bytes(0x10000, 0)))},
+         WriteBytesFile(dir / "long-section",
+                        ImageWithVersion(ElfClass::Elf64, Bytes(0x10000, 0)))},
     };
     for (const auto& [name, file] : cases) {
         EXPECT_EQ(FileVersionInfoSize(file), 0u) << name;
         Bytes block(16);
         EXPECT_FALSE(ReadFileVersionInfo(file, block)) << name;
     }
-    EXPECT_EQ(FileVersionInfoSize(
-                  WriteBytesFile(dir / "longest", ImageWithVersion(ElfClass::Elf64, Bytes(0xFFFF, 0)))),
-              0xFFFFu);
+    const Bytes longest = ImageWithVersion(ElfClass::Elf64, Bytes(0xFFFF, 0));
+    EXPECT_EQ(FileVersionInfoSize(WriteBytesFile(dir / "longest", longest)), 0xFFFFu);
 }
 
 }  // namespace
