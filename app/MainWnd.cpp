@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -42,7 +41,7 @@ TMainWin::TMainWin(QWidget* parent)
       Timer(new QTimer(this)) {
     InitResources();
     ui->setupUi(this);
-    QApplication::setWindowIcon(QIcon(":/tesmo.ico"));  // on every window of the program
+    QApplication::setWindowIcon(ApplicationIcon());  // on every window of the program
     move(DesignedLeft, DesignedTop);  // unless the form storage brings back a placement
     FillUpdateRequest();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -194,14 +193,16 @@ void TMainWin::NewNextElement() {
     const int rotation = std::rand() % RotationDraws;
     const int kind = std::rand() % KindDraws;
     FNextElement = std::make_unique<Element>(kind, rotation);
-    FPreview = RenderPreview(*FNextElement, palette());
+    FPreview = RenderPreview(*FNextElement, palette(), devicePixelRatioF());
     ui->NextElementDisplay->setPixmap(QPixmap::fromImage(FPreview));
 }
 
-QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette) {
+QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
+                               qreal devicePixelRatio) {
     const int width = element.GetPixelWidth();
     const int height = element.GetPixelHeight() + Hexagon::Height;
-    QImage preview(width, height, QImage::Format_RGB32);
+    QImage preview((QSizeF(width, height) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    preview.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&preview);
     QtCanvas canvas(painter, palette);
     canvas.SetBrushColor(clBtnFace);

@@ -30,7 +30,9 @@ public:
     ~TMainWin() override;
 
     // The preview picture of an element: its own size plus one cell height, button-face below.
-    static QImage RenderPreview(const Element& element, const QPalette& palette);
+    // On a scaled screen it has the screen's pixels: the cells drawn at its resolution.
+    static QImage RenderPreview(const Element& element, const QPalette& palette,
+                                qreal devicePixelRatio = 1);
 
     // What "Check for updates..." hands to the update library, the same at every check.
     const UpdateRequest& GetUpdateRequest() const { return FUpdateRequest; }

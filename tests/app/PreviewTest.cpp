@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "app/MainWnd.h"
@@ -47,6 +48,29 @@ TEST(PreviewTest, PictureIsTheElementWithOneCellHeightOfButtonFaceBelow) {
         }
         EXPECT_TRUE(outlineAbove);
     }
+}
+
+TEST(PreviewTest, OnAScreenScaledByTwoTheCellsAreDrawnAtItsResolution) {
+    const Element element(2, 0);
+    const QPalette palette = QApplication::palette();
+    const QImage single = TMainWin::RenderPreview(element, palette);
+    const QImage twice = TMainWin::RenderPreview(element, palette, 2);
+    ASSERT_EQ(twice.size(), single.size() * 2);
+    EXPECT_EQ(twice.devicePixelRatio(), 2);
+
+    // Aliased as at scale 1: only the picture's own colours, no blend at an edge.
+    const QSet<QRgb> colours = {ToQColor(clBtnFace, palette).rgb(), QColor(Qt::black).rgb(),
+                                RgbOf(ElementColors[2]).rgb()};
+    for (int y = 0; y < twice.height(); ++y) {
+        for (int x = 0; x < twice.width(); ++x) {
+            ASSERT_TRUE(colours.contains(twice.pixel(x, y))) << "pixel " << x << ", " << y;
+        }
+    }
+    // Not the 1x picture blown up: its slanted edges step by single pixels.
+    QImage doubled = single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2);
+    EXPECT_NE(twice, doubled);
+    EXPECT_EQ(PixelAt(twice, {2 * 11, 2 * 18}), RgbOf(ElementColors[2]));  // the first cell
 }
 
 }  // namespace
