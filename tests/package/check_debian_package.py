@@ -1,6 +1,7 @@
 """Builds the Debian package with CPack and checks it as apt and lintian would see it: the
 install tree under /usr with the copyright notice, changelog and manual page, owned by root; the control
-data (name, version, section, dependencies computed from the binaries); no lintian error."""
+data (name, version, section, dependencies computed from the binaries) and no maintainer script;
+no lintian error."""
 
 import glob
 import os
@@ -47,6 +48,12 @@ def main(build_dir, work_dir, version):
     missing = [name for name in QT_LIBRARIES if name not in depends]
     check(not missing, f"Depends lacks {missing}: {fields['Depends']}")
     check("libc6" in depends, f"Depends lacks libc6: {fields['Depends']}")
+
+    # No maintainer script: with a postrm, dpkg would keep a removed package until purged.
+    control = os.path.join(work_dir, "control")
+    run(["dpkg-deb", "-e", package, control])
+    check(sorted(os.listdir(control)) == ["control", "md5sums"],
+          f"control archive holds {sorted(os.listdir(control))}")
 
     unpacked = os.path.join(work_dir, "unpacked")
     run(["dpkg-deb", "-x", package, unpacked])
