@@ -31,7 +31,7 @@ TAboutWin::TAboutWin(QWidget* owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setFixedSize(size());
-    ui->Image2->setPixmap(QPixmap(":/artwork.bmp"));
+    ui->Image2->setPixmap(Artwork(devicePixelRatioF()));
     MakeLink(*ui->WishList);
     MakeLink(*ui->Homepage);
     ui->WishList->adjustSize();

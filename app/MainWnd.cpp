@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -42,7 +41,7 @@ TMainWin::TMainWin(QWidget* parent)
       Timer(new QTimer(this)) {
     InitResources();
     ui->setupUi(this);
-    QApplication::setWindowIcon(QIcon(":/tesmo.ico"));  // on every window of the program
+    QApplication::setWindowIcon(ApplicationIcon());  // on every window of the program
     move(DesignedLeft, DesignedTop);  // unless the form storage brings back a placement
     FillUpdateRequest();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -208,16 +207,19 @@ void TMainWin::NewNextElement() {
     const int rotation = std::rand() % RotationDraws;
     const int kind = std::rand() % KindDraws;
     FNextElement = std::make_unique<Element>(kind, rotation);
-    FPreview = RenderPreview(*FNextElement, palette());
+    FPreview = RenderPreview(*FNextElement, palette(), devicePixelRatioF());
     ui->NextElementDisplay->setPixmap(QPixmap::fromImage(FPreview));
 }
 
-QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette) {
+QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
+                               qreal devicePixelRatio) {
     const int width = element.GetPixelWidth();
     const int height = element.GetPixelHeight() + Hexagon::Height;
     // Clear, not button-face: the group box paints its inside a shade off the palette's colours,
     // and only its own picture through the gaps matches it exactly.
-    QImage preview(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage preview((QSizeF(width, height) * devicePixelRatio).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+    preview.setDevicePixelRatio(devicePixelRatio);
     preview.fill(Qt::transparent);
     QPainter painter(&preview);
     QtCanvas canvas(painter, palette);

@@ -31,8 +31,10 @@ public:
     ~TMainWin() override;
 
     // The preview picture of an element: its own size plus one cell height below, clear where
-    // the element has no cell, so that the group box around it shows through.
-    static QImage RenderPreview(const Element& element, const QPalette& palette);
+    // the element has no cell, so that the group box around it shows through. On a scaled screen
+    // it has the screen's pixels: the cells drawn at its resolution.
+    static QImage RenderPreview(const Element& element, const QPalette& palette,
+                                qreal devicePixelRatio = 1);
 
     // What "Check for updates..." hands to the update library, the same at every check.
     const UpdateRequest& GetUpdateRequest() const { return FUpdateRequest; }

@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     TesmoApplication app(argc, argv);
     try {
         TesmoApplication::setApplicationName("Tesmo");
+        // Desktops match the running window to its entry and icon by this name.
+        TesmoApplication::setDesktopFileName("example.quenlar.Tesmo");
         TMainWin mainWin;
         CloseOnTermination(mainWin);
         mainWin.show();

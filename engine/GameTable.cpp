@@ -46,8 +46,13 @@ void TGameTable::BlinkLine(std::int32_t row) {
 }
 
 void TGameTable::Paint() {
-    if (FBackBuffer.size() != size()) {
-        FBackBuffer = QImage(size(), QImage::Format_RGB32);
+    // On a scaled screen the buffer has the screen's pixels and the painter maps the picture's
+    // coordinates onto them, so the aliased cells are as sharp as the text around them.
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (FBackBuffer.size() != devicePixels || FBackBuffer.devicePixelRatio() != ratio) {
+        FBackBuffer = QImage(devicePixels, QImage::Format_RGB32);
+        FBackBuffer.setDevicePixelRatio(ratio);
     }
     // Integer division truncates toward zero, also for a widget smaller than the picture.
     FOriginX = (width() - PictureWidth) / 2;

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the application icon (tesmo.ico, 32 x 32, 16 colours) and the About artwork
-(artwork.bmp, 64 x 72, 256 colours): a few hexagons in the game's colours.
+"""Draws the application icon (tesmo.ico, 32 x 32, 16 colours), the About artwork
+(artwork.bmp, 64 x 72, 256 colours, and artwork@2x.bmp for screens scaled by 2) and the
+desktop's icons (icons/<size>/example.quenlar.Tesmo.png and the scalable
+icons/example.quenlar.Tesmo.svg): a few hexagons in the game's colours.
 Run it again after a change: python3 resources/make_art.py"""
 import struct
+import zlib
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+APP_ID = "example.quenlar.Tesmo"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 # Colours as (red, green, blue).
 BACKGROUND = (0xF0, 0xF0, 0xF0)
@@ -31,17 +36,28 @@ def inside(px, py, poly):
     return hit
 
 
-def draw(width, height, cells, cell_w, cell_h):
-    """cells: (column, row, colour) on a staggered grid, even columns half a cell lower."""
-    pixels = [[BACKGROUND] * width for _ in range(height)]
+def cell_box(column, row, cell_w, cell_h):
+    """Top-left corner of a cell on a staggered grid, even columns half a cell lower."""
     step = cell_w * 16 // 22
+    return column * step + 1, row * cell_h + (cell_h // 2 if column % 2 == 0 else 0) + 1
+
+
+def cell_outlines(x, y, cell_w, cell_h):
+    """The cell's outer polygon and the inner one its colour fills: a one-pixel black rim."""
+    return (hexagon_points(x, y, cell_w, cell_h),
+            hexagon_points(x + 1, y + 1, cell_w - 2, cell_h - 2))
+
+
+def draw(width, height, cells, cell_w, cell_h, scale=1):
+    """cells: (column, row, colour). scale draws the same outlines at that many pixels to the
+    picture's pixel, so that a 2x picture has the 1x shapes at twice the resolution."""
+    pixels = [[BACKGROUND] * width for _ in range(height)]
     for column, row, colour in cells:
-        x = column * step + 1
-        y = row * cell_h + (cell_h // 2 if column % 2 == 0 else 0) + 1
-        outer = hexagon_points(x, y, cell_w, cell_h)
-        inner = hexagon_points(x + 1, y + 1, cell_w - 2, cell_h - 2)
-        for py in range(max(0, y), min(height, y + cell_h + 1)):
-            for px in range(max(0, x), min(width, x + cell_w + 1)):
+        x, y = cell_box(column, row, cell_w, cell_h)
+        outer, inner = ([(px * scale, py * scale) for px, py in poly]
+                        for poly in cell_outlines(x, y, cell_w, cell_h))
+        for py in range(max(0, y * scale), min(height, (y + cell_h + 1) * scale)):
+            for px in range(max(0, x * scale), min(width, (x + cell_w + 1) * scale)):
                 cx, cy = px + 0.5, py + 0.5
                 if inside(cx, cy, inner):
                     pixels[py][px] = colour
@@ -99,10 +115,92 @@ def write_ico(path, pixels):
     path.write_bytes(directory + body)
 
 
-artwork = draw(64, 72, [(c, r, PIECES[(c * 3 + r * 7) % len(PIECES)] if (c + r) % 3 else GREY)
-                        for c in range(4) for r in range(4)], 22, 18)
-write_bmp(HERE / "artwork.bmp", artwork, 8)
+def span(poly, y):
+    """The x interval of a convex polygon on the horizontal line y, or None."""
+    xs = []
+    for i in range(len(poly)):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % len(poly)]
+        if (y1 <= y < y2) or (y2 <= y < y1):
+            xs.append(x1 + (y - y1) * (x2 - x1) / (y2 - y1))
+    return (min(xs), max(xs)) if xs else None
 
-icon = draw(32, 32, [(0, 0, PIECES[2]), (1, 0, PIECES[0]), (0, 1, PIECES[9]), (1, 1, PIECES[6]),
-                     (2, 0, PIECES[3])], 14, 12)
-write_ico(HERE / "tesmo.ico", icon)
+
+def render_smooth(size, layers, box, subrows=16):
+    """RGBA rows of layers, (polygon, colour) drawn in order over a transparent square, with the
+    design's box (left, top, side) filling the size x size picture. Edges are anti-aliased:
+    coverage is exact across a row and sampled on subrows down it."""
+    left, top, side = box
+    k = size / side
+    layers = [([((x - left) * k, (y - top) * k) for x, y in poly], colour)
+              for poly, colour in layers]
+    rows = []
+    for py in range(size):
+        total = [[0.0] * 4 for _ in range(size)]  # premultiplied r, g, b and alpha
+        for sub in range(subrows):
+            line = [[0.0] * 4 for _ in range(size)]
+            for poly, colour in layers:
+                interval = span(poly, py + (sub + 0.5) / subrows)
+                if interval is None:
+                    continue
+                a, b = interval
+                for px in range(max(0, int(a)), min(size, int(b) + 1)):
+                    cover = max(0.0, min(b, px + 1) - max(a, px))
+                    if cover > 0:
+                        pixel = line[px]
+                        for c in range(3):
+                            pixel[c] = colour[c] / 255 * cover + pixel[c] * (1 - cover)
+                        pixel[3] = cover + pixel[3] * (1 - cover)
+            for px in range(size):
+                for c in range(4):
+                    total[px][c] += line[px][c] / subrows
+        row = bytearray()
+        for r, g, b, alpha in total:
+            row += bytes(round(v / alpha * 255) if alpha else 0 for v in (r, g, b))
+            row.append(round(alpha * 255))
+        rows.append(bytes(row))
+    return rows
+
+
+def write_png(path, rows):
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data)))
+
+    size = len(rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    data = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) +
+                     chunk(b"IEND", b""))
+
+
+def write_svg(path, layers, box):
+    left, top, side = box
+    path.parent.mkdir(parents=True, exist_ok=True)
+    shapes = "".join(
+        f'  <polygon fill="#{r:02x}{g:02x}{b:02x}" points="'
+        + " ".join(f"{x:g},{y:g}" for x, y in poly) + '"/>\n'
+        for poly, (r, g, b) in layers)
+    path.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" '
+                    f'viewBox="{left:g} {top:g} {side:g} {side:g}">\n{shapes}</svg>\n')
+
+
+ARTWORK_CELLS = [(c, r, PIECES[(c * 3 + r * 7) % len(PIECES)] if (c + r) % 3 else GREY)
+                 for c in range(4) for r in range(4)]
+write_bmp(HERE / "artwork.bmp", draw(64, 72, ARTWORK_CELLS, 22, 18), 8)
+write_bmp(HERE / "artwork@2x.bmp", draw(128, 144, ARTWORK_CELLS, 22, 18, scale=2), 8)
+
+ICON_CELLS = [(0, 0, PIECES[2]), (1, 0, PIECES[0]), (0, 1, PIECES[9]), (1, 1, PIECES[6]),
+              (2, 0, PIECES[3])]
+write_ico(HERE / "tesmo.ico", draw(32, 32, ICON_CELLS, 14, 12))
+
+# The desktop's icons show the 32 x 32 design whole (its right column runs past the small
+# icon's edge), centred in a transparent square, each cell a black rim around its colour.
+ICON_LAYERS = [layer for column, row, colour in ICON_CELLS
+               for layer in zip(cell_outlines(*cell_box(column, row, 14, 12), 14, 12),
+                                (BLACK, colour))]
+ICON_BOX = (0, -2, 36)
+write_svg(HERE / "icons" / f"{APP_ID}.svg", ICON_LAYERS, ICON_BOX)
+for icon_size in ICON_SIZES:
+    write_png(HERE / "icons" / str(icon_size) / f"{APP_ID}.png",
+              render_smooth(icon_size, ICON_LAYERS, ICON_BOX))

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox
   python3
+  desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
 
 missing=()

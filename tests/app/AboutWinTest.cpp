@@ -13,6 +13,7 @@
 #include "app/About.h"
 #include "app/Application.h"
 #include "app/MainWnd.h"
+#include "app/Resources.h"
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "tests/app/AboutProbe.h"
@@ -144,6 +145,22 @@ TEST_F(AboutWinTest, FixedDialogOnTopWithoutBorderIconsBesideTheArtwork) {
     const auto* ok = about.findChild<QPushButton*>("Ok");
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());
+}
+
+TEST_F(AboutWinTest, ArtworkForAScreenScaledByTwoIsDrawnAtItsResolution) {
+    const QImage single = Artwork(1).toImage();
+    const QPixmap twice = Artwork(2);
+    EXPECT_EQ(twice.deviceIndependentSize(), QSizeF(64, 72));
+    ASSERT_EQ(twice.size(), QSize(128, 144));
+
+    // The same cells in the same colours, not the 64 x 72 picture blown up.
+    const QImage image = twice.toImage().convertToFormat(single.format());
+    QImage doubled = single.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2);
+    EXPECT_NE(image, doubled);
+    for (const QPoint at : {QPoint(12, 19), QPoint(45, 30), QPoint(30, 60)}) {
+        EXPECT_EQ(image.pixel(at * 2 + QPoint(1, 1)), single.pixel(at)) << at.x() << ", " << at.y();
+    }
 }
 
 TEST_F(AboutWinTest, EachLinkOpensItsPageOnTheMakersSite) {

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "app/MainWnd.h"
@@ -69,6 +70,29 @@ TEST(PreviewTest, PicturesGapsCannotBeToldFromTheGroupBox) {
     for (int x = shown.left(); x <= shown.right(); ++x) {
         ASSERT_EQ(PixelAt(seen, {x, y}), beside) << "pixel " << x << ", " << y;
     }
+}
+
+TEST(PreviewTest, OnAScreenScaledByTwoTheCellsAreDrawnAtItsResolution) {
+    const Element element(2, 0);
+    const QPalette palette = QApplication::palette();
+    const QImage single = TMainWin::RenderPreview(element, palette);
+    const QImage twice = TMainWin::RenderPreview(element, palette, 2);
+    ASSERT_EQ(twice.size(), single.size() * 2);
+    EXPECT_EQ(twice.devicePixelRatio(), 2);
+
+    // Aliased as at scale 1: only the picture's own colours and clear, no blend at an edge.
+    const QSet<QRgb> colours = {QColor(Qt::transparent).rgba(), QColor(Qt::black).rgba(),
+                                RgbOf(ElementColors[2]).rgba()};
+    for (int y = 0; y < twice.height(); ++y) {
+        for (int x = 0; x < twice.width(); ++x) {
+            ASSERT_TRUE(colours.contains(twice.pixel(x, y))) << "pixel " << x << ", " << y;
+        }
+    }
+    // Not the 1x picture blown up: its slanted edges step by single pixels.
+    QImage doubled = single.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2);
+    EXPECT_NE(twice, doubled);
+    EXPECT_EQ(PixelAt(twice, {2 * 11, 2 * 18}), RgbOf(ElementColors[2]));  // the first cell
 }
 
 }  // namespace

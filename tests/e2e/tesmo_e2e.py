@@ -26,7 +26,7 @@ import time
 
 CLIENT_WIDTH = 438
 CLIENT_HEIGHT = 405
-SCREEN = "1024x768x24"
+SCREEN = (1024, 768)  # at scale 1; a scaled run gets a screen as much larger
 
 # The board widget fills the left 277 x 405 of the client area; its picture starts here.
 BOARD_ORIGIN = (15, 9)
@@ -98,7 +98,8 @@ def _run(args, env, timeout=TOOL_TIMEOUT):
 
 
 class Screenshot:
-    """The window's pixels, addressed in client coordinates (below the menu bar)."""
+    """The window's pixels, addressed in client coordinates (below the menu bar), in the screen's
+    pixels: on a screen scaled by 2 the client area is twice the layout's size."""
 
     def __init__(self, width, height, rgb, menu_bar_height):
         self.width = width
@@ -227,14 +228,17 @@ class Tesmo:
     """One run of the program on its own X server; use it as a context manager."""
 
     def __init__(self, executable, startup_timeout=15, config_dir=None, window_manager=False,
-                 environment=None):
+                 environment=None, scale=None):
         """config_dir, when given, is kept after the run, so that a later run finds what this
         one stored; otherwise the run gets an empty directory that goes with it. window_manager
-        frames the windows with openbox. environment holds variables set for the program."""
+        frames the windows with openbox. environment holds variables set for the program. scale
+        runs the program as on a high-density screen (QT_SCALE_FACTOR); coordinates of clicks
+        and screenshots are then the screen's pixels, the layout's times scale."""
         self.executable = os.path.abspath(executable)
         self.environment = environment or {}
         self.window_manager = window_manager
         self._wm = None
+        self.scale = scale
         self.startup_timeout = startup_timeout
         self.window = None
         self.menu_bar_height = None
@@ -282,7 +286,8 @@ class Tesmo:
             # program, connecting just after a first xdotool search has left, was now and then
             # dropped in the middle of such a reset.
             self._xvfb = subprocess.Popen(
-                ["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                ["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0",
+                 f"{self.scaled(SCREEN[0])}x{self.scaled(SCREEN[1])}x24",
                  "-nolisten", "tcp"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
@@ -303,8 +308,11 @@ class Tesmo:
             if write_end is not None:
                 os.close(write_end)
         env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM"):
+        for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                     "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
             env.pop(name, None)
+        if self.scale is not None:
+            env["QT_SCALE_FACTOR"] = str(self.scale)
         runtime = os.path.join(self._tmp, "runtime")
         os.makedirs(runtime, mode=0o700)
         os.makedirs(self.config_dir, exist_ok=True)
@@ -343,17 +351,21 @@ class Tesmo:
         self.window = wait_for(search, self.startup_timeout, "the window 'Tesmo'")
         geometry = self._geometry(self.window)
         width, height = geometry["WIDTH"], geometry["HEIGHT"]
-        if width != CLIENT_WIDTH or height <= CLIENT_HEIGHT:
-            raise E2eError(f"window is {width} x {height}, expected {CLIENT_WIDTH} wide and "
-                           f"{CLIENT_HEIGHT} high below a menu bar")
-        self.menu_bar_height = height - CLIENT_HEIGHT
+        client_width, client_height = self.scaled(CLIENT_WIDTH), self.scaled(CLIENT_HEIGHT)
+        if width != client_width or height <= client_height:
+            raise E2eError(f"window is {width} x {height}, expected {client_width} wide and "
+                           f"{client_height} high below a menu bar")
+        self.menu_bar_height = height - client_height
         # Painted once the board's top-left border cell shows.
         wait_for(lambda: self.screenshot().pixel(*self._left_border_middle()) == BORDER_GREY,
                  self.startup_timeout, "the board to be painted")
 
-    @staticmethod
-    def _left_border_middle():
-        return BOARD_ORIGIN[0] + 11, BOARD_ORIGIN[1] + 9
+    def scaled(self, length):
+        """A length of the layout in the screen's pixels."""
+        return round(length * (self.scale or 1))
+
+    def _left_border_middle(self):
+        return self.scaled(BOARD_ORIGIN[0] + 11), self.scaled(BOARD_ORIGIN[1] + 9)
 
     def xdotool(self, *args):
         return _run(["xdotool", *args], self._env).decode()
@@ -459,6 +471,12 @@ class Tesmo:
                     self._env)
         width, height, rgb = parse_ppm(data)
         return Screenshot(width, height, rgb, self.menu_bar_height)
+
+    def window_property(self, name, window=None):
+        """xprop's text for the X property name of a window (the main window by default), whole:
+        by default xprop cuts long values such as large icons short."""
+        return _run(["xprop", "-len", "100000000", "-id", window or self.window, name],
+                    self._env).decode().strip()
 
     def save_screenshot(self, path):
         _run(["import", "-silent", "-window", self.window, path], self._env)
