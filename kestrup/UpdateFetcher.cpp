@@ -39,10 +39,10 @@ void UpdateFetcher::ReplyDeleter::operator()(QNetworkReply* reply) const {
 
 UpdateFetcher::UpdateFetcher(FetchLimits limits, QObject* parent)
     : QObject(parent), limits_(limits) {
-    firstByteTimer_.setSingleShot(true);
-    totalTimer_.setSingleShot(true);
-    connect(&firstByteTimer_, &QTimer::timeout, this, [this] { Finish({FetchStatus::Timeout}); });
-    connect(&totalTimer_, &QTimer::timeout, this, [this] { Finish({FetchStatus::Timeout}); });
+    firstByteTimer.setSingleShot(true);
+    totalTimer.setSingleShot(true);
+    connect(&firstByteTimer, &QTimer::timeout, this, [this] { Finish({FetchStatus::Timeout}); });
+    connect(&totalTimer, &QTimer::timeout, this, [this] { Finish({FetchStatus::Timeout}); });
 }
 
 UpdateFetcher::~UpdateFetcher() = default;
@@ -54,7 +54,7 @@ bool UpdateFetcher::Start(const QUrl& url) {
     }
     running_ = true;
     redirects_ = 0;
-    totalTimer_.start(limits_.totalMs);
+    totalTimer.start(limits_.totalMs);
     Send(url);
     return true;
 }
@@ -66,7 +66,7 @@ void UpdateFetcher::Cancel() {
 void UpdateFetcher::Send(const QUrl& url) {
     url_ = url;
     body_.clear();
-    headersHandled_ = false;
+    headersHandled = false;
     QNetworkRequest request(url);
     // Redirects are followed here, so that their number and their targets can be checked.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -77,26 +77,26 @@ void UpdateFetcher::Send(const QUrl& url) {
     // size limit holds for the bytes that come; the network layer would otherwise inflate a
     // compressed answer far past the limit before handing out any of it.
     request.setRawHeader("Accept-Encoding", "identity");
-    reply_.reset(manager_.get(request));
+    reply_.reset(manager.get(request));
     reply_->setReadBufferSize(limits_.maxBytes + 1);
     connect(reply_.get(), &QNetworkReply::metaDataChanged, this, &UpdateFetcher::TakeHeaders);
     connect(reply_.get(), &QNetworkReply::readyRead, this, &UpdateFetcher::OnReadyRead);
     connect(reply_.get(), &QNetworkReply::finished, this, &UpdateFetcher::OnReplyFinished);
-    firstByteTimer_.start(limits_.firstByteMs);
+    firstByteTimer.start(limits_.firstByteMs);
 }
 
 // Decides on the reply once its status is known. False when the reply has been dropped (a
 // redirect followed, an error status, a body announced too large) and nothing more of it counts.
 bool UpdateFetcher::TakeHeaders() {
-    if (headersHandled_) {
+    if (headersHandled) {
         return true;
     }
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         return true;
     }
-    headersHandled_ = true;
-    firstByteTimer_.stop();
+    headersHandled = true;
+    firstByteTimer.stop();
     const int httpStatus = status.toInt();
     if (IsRedirect(httpStatus)) {
         FollowRedirect();
@@ -132,7 +132,7 @@ void UpdateFetcher::OnReplyFinished() {
         Finish(FromNetworkError(*reply_));
         return;
     }
-    if (!headersHandled_) {
+    if (!headersHandled) {
         Finish({FetchStatus::NetworkError, 0, {}, QStringLiteral("no HTTP status")});
         return;
     }
@@ -163,8 +163,8 @@ void UpdateFetcher::Finish(FetchResult result) {
         return;
     }
     running_ = false;
-    firstByteTimer_.stop();
-    totalTimer_.stop();
+    firstByteTimer.stop();
+    totalTimer.stop();
     reply_.reset();
     body_.clear();
     emit finished(result);

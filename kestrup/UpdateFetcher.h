@@ -82,14 +82,14 @@ private:
     void Finish(FetchResult result);
 
     FetchLimits limits_;
-    QNetworkAccessManager manager_;
+    QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply_;
-    QTimer firstByteTimer_;
-    QTimer totalTimer_;
+    QTimer firstByteTimer;
+    QTimer totalTimer;
     QUrl url_;
     QByteArray body_;
     int redirects_ = 0;
-    bool headersHandled_ = false;
+    bool headersHandled = false;
     bool running_ = false;
 };
 

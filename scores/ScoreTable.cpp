@@ -12,20 +12,6 @@ namespace {
 
 constexpr std::string_view ScoreKey = "Software\\Quenlar\\Tesmo\\Score";
 
-// A REG_DWORD of at most 4 bytes. Fewer bytes are the number's low bytes, little-endian as the
-// registry keeps them; the missing high bytes read as zero.
-std::optional<std::int32_t> ReadInteger(const Registry& store, const std::string& name) {
-    const std::optional<RegValue> value = store.ReadValue(name);
-    if (!value || value->type != RegType::Dword || value->data.size() > 4) {
-        return std::nullopt;
-    }
-    std::uint32_t number = 0;
-    for (std::size_t i = 0; i < value->data.size(); ++i) {
-        number |= static_cast<std::uint32_t>(value->data[i]) << (8 * i);
-    }
-    return static_cast<std::int32_t>(number);
-}
-
 // A missing name is empty text; one that is not text is a read failure. REG_EXPAND_SZ is taken
 // as it is, unexpanded.
 std::optional<std::string> ReadName(const Registry& store, const std::string& name) {
@@ -59,13 +45,13 @@ void ScoreTable::Load() {
     if (store.OpenKey(ScoreKey, false) != OpenResult::Opened) {
         return;
     }
-    const std::optional<std::int32_t> count = ReadInteger(store, "Count");
+    const std::optional<std::int32_t> count = store.ReadInteger("Count");
     if (!count) {
         return;
     }
     for (std::int32_t i = 0; i < *count; ++i) {
         const std::string index = std::to_string(i);
-        const std::optional<std::int32_t> score = ReadInteger(store, "Score" + index);
+        const std::optional<std::int32_t> score = store.ReadInteger("Score" + index);
         if (!score) {
             return;
         }

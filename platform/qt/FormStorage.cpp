@@ -18,18 +18,6 @@ constexpr std::uint32_t ShowNormal = 1;
 constexpr std::uint32_t ShowMinimized = 2;
 constexpr std::uint32_t ShowMaximized = 3;
 
-std::optional<std::int32_t> ReadInt(const Registry& registry, std::string_view name) {
-    const std::optional<RegValue> value = registry.ReadValue(name);
-    if (!value || value->type != RegType::Dword || value->data.size() != 4) {
-        return std::nullopt;
-    }
-    std::uint32_t bits = 0;
-    for (int i = 3; i >= 0; --i) {
-        bits = (bits << 8) | value->data[i];
-    }
-    return static_cast<std::int32_t>(bits);
-}
-
 bool OnSomeScreen(const QRect& frame) {
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->availableGeometry().intersects(frame)) {
@@ -63,7 +51,7 @@ bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
             Save();
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
                    IsNormal()) {
-            frameOffset_ = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
+            frameOffset = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
         }
     }
     return false;
@@ -79,7 +67,7 @@ void FormStorage::Save() const {
     // The normal window's frame, where Restore() puts it back: normalGeometry() is the client
     // area's, and the frame of a minimised or maximised window is not the normal one.
     const QPoint position =
-        IsNormal() ? window_.pos() : window_.normalGeometry().topLeft() - frameOffset_;
+        IsNormal() ? window_.pos() : window_.normalGeometry().topLeft() - frameOffset;
     Registry registry;
     if (registry.OpenKey(KeyPath(), true) != OpenResult::Opened) {
         return;
@@ -101,10 +89,10 @@ void FormStorage::Restore() {
     if (registry.OpenKey(KeyPath(), false) != OpenResult::Opened) {
         return;
     }
-    const auto left = ReadInt(registry, "Left");
-    const auto top = ReadInt(registry, "Top");
-    const auto pixelsPerInch = ReadInt(registry, "PixelsPerInch");
-    const auto showCmd = ReadInt(registry, "ShowCmd");
+    const auto left = registry.ReadInteger("Left");
+    const auto top = registry.ReadInteger("Top");
+    const auto pixelsPerInch = registry.ReadInteger("PixelsPerInch");
+    const auto showCmd = registry.ReadInteger("ShowCmd");
     registry.CloseKey();
 
     // A placement made at another DPI would put the window somewhere else than the player left it.

@@ -40,5 +40,5 @@ private:
     QWidget& window_;
     const QString windowClass_;
     // Client-area origin less frame origin of the window, as last seen in its normal state.
-    QPoint frameOffset_;
+    QPoint frameOffset;
 };

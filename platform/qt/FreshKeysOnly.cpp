@@ -7,7 +7,7 @@
 FreshKeysOnly::FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTime)
     : window_(window), settleTime_(settleTime) {
     if (window_.isVisible()) {
-        shown_.start();
+        shown.start();
     }
     // The keys go to the window's focused control, which may change: watch them all.
     qApp->installEventFilter(this);
@@ -22,8 +22,8 @@ bool FreshKeysOnly::IsInWindow(const QObject* watched) const {
 }
 
 bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched == &window_ && !shown_.isValid()) {
-        shown_.start();
+    if (event->type() == QEvent::Show && watched == &window_ && !shown.isValid()) {
+        shown.start();
         return false;
     }
     if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
@@ -33,24 +33,24 @@ bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
     // One key event may pass here once for each widget it propagates to; every answer below is
     // the same at each pass.
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const bool fresh = pressedHere_.contains(key.key());
+    const bool fresh = pressedHere.contains(key.key());
     if (event->type() == QEvent::KeyRelease) {
         if (!fresh) {
-            heldFromBefore_[key.key()] = key.timestamp();
+            heldFromBefore[key.key()] = key.timestamp();
         }
         return !fresh;
     }
     if (key.isAutoRepeat() || fresh) {
         return !fresh;
     }
-    const auto held = heldFromBefore_.find(key.key());
-    if (held != heldFromBefore_.end() && held->second == key.timestamp()) {
+    const auto held = heldFromBefore.find(key.key());
+    if (held != heldFromBefore.end() && held->second == key.timestamp()) {
         return true;
     }
-    if (!shown_.isValid() || shown_.elapsed() < settleTime_.count()) {
+    if (!shown.isValid() || shown.elapsed() < settleTime_.count()) {
         return true;
     }
-    heldFromBefore_.erase(key.key());
-    pressedHere_.insert(key.key());
+    heldFromBefore.erase(key.key());
+    pressedHere.insert(key.key());
     return false;
 }

@@ -30,9 +30,9 @@ private:
 
     QWidget& window_;
     const std::chrono::milliseconds settleTime_;
-    QElapsedTimer shown_;
-    std::set<int> pressedHere_;  // keys that the window saw pressed once it had settled
+    QElapsedTimer shown;
+    std::set<int> pressedHere;  // keys that the window saw pressed once it had settled
     // Keys held since before the window came, with the time of their last release: on X11 a
     // repeat is a release and a press of one time, which Qt now and then fails to mark.
-    std::map<int, quint64> heldFromBefore_;
+    std::map<int, quint64> heldFromBefore;
 };

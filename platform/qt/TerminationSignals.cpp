@@ -43,10 +43,10 @@ public:
     explicit WindowCloser(QWidget& mainWindow) : QObject(&mainWindow), mainWindow_(&mainWindow) {}
 
     ~WindowCloser() override {
-        if (readEnd_ >= 0) {
+        if (readEnd >= 0) {
             signalWriteEnd.store(-1);
-            ::close(writeEnd_);
-            ::close(readEnd_);
+            ::close(writeEnd);
+            ::close(readEnd);
         }
     }
 
@@ -58,13 +58,13 @@ public:
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pair) != 0) {
             return;
         }
-        readEnd_ = pair[0];
-        writeEnd_ = pair[1];
-        signalWriteEnd.store(writeEnd_);
-        auto* notifier = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+        readEnd = pair[0];
+        writeEnd = pair[1];
+        signalWriteEnd.store(writeEnd);
+        auto* notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, [this] {
             char bytes[16];
-            while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+            while (::read(readEnd, bytes, sizeof bytes) > 0) {
             }
             CloseEverything();
         });
@@ -112,8 +112,8 @@ protected:
 private:
     QPointer<QWidget> mainWindow_;
     bool closing_ = false;
-    int readEnd_ = -1;
-    int writeEnd_ = -1;
+    int readEnd = -1;
+    int writeEnd = -1;
 };
 
 }  // namespace

@@ -89,12 +89,12 @@ bool ReadQuoted(std::string_view& s, std::string& out) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : rest_(text) {}
+    explicit Parser(std::string_view text) : rest(text) {}
 
     RegParseResult Run() {
         constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-        if (rest_.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
-            rest_.remove_prefix(ByteOrderMark.size());
+        if (rest.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+            rest.remove_prefix(ByteOrderMark.size());
         }
         bool headerSeen = false;
         std::string_view raw;
@@ -120,16 +120,16 @@ public:
 
 private:
     bool NextLine(std::string_view& line) {
-        if (rest_.empty()) {
+        if (rest.empty()) {
             return false;
         }
-        const std::size_t end = std::min(rest_.find('\n'), rest_.size());
-        line = rest_.substr(0, end);
-        rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        ++lineNumber_;
+        ++lineNumber;
         return true;
     }
 
@@ -139,7 +139,7 @@ private:
     }
 
     RegParseResult Failure(const std::string& what) const {
-        return RegParseResult{std::nullopt, "line " + std::to_string(lineNumber_) + ": " + what};
+        return RegParseResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + what};
     }
 
     bool ParseLine(std::string_view line) {
@@ -168,15 +168,15 @@ private:
         }
         if (deletion) {
             tree_.Delete(*path);
-            current_ = nullptr;
+            current = nullptr;
         } else {
-            current_ = &tree_.Create(*path);
+            current = &tree_.Create(*path);
         }
         return true;
     }
 
     bool ParseValueLine(std::string_view line) {
-        if (current_ == nullptr) {
+        if (current == nullptr) {
             return Fail("a value outside a key");
         }
         std::string name;
@@ -195,14 +195,14 @@ private:
         }
         line = Trim(line.substr(1));
         if (line == "-") {
-            current_->Remove(name);
+            current->Remove(name);
             return true;
         }
         RegValue value;
         if (!ParseData(line, value)) {
             return false;
         }
-        current_->Set(name, std::move(value));
+        current->Set(name, std::move(value));
         return true;
     }
 
@@ -287,11 +287,11 @@ private:
         return true;
     }
 
-    std::string_view rest_;
-    int lineNumber_ = 0;
+    std::string_view rest;
+    int lineNumber = 0;
     std::string error_;
     RegTree tree_;
-    RegKey* current_ = nullptr;
+    RegKey* current = nullptr;
 };
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -428,36 +428,36 @@ namespace {
 // The components of a key path, one at a time.
 class PathComponents {
 public:
-    explicit PathComponents(std::string_view path) : rest_(path) {}
+    explicit PathComponents(std::string_view path) : rest(path) {}
 
     bool Next(std::string_view& component) {
-        if (done_) {
+        if (done) {
             return false;
         }
-        const std::size_t end = rest_.find('\\');
-        component = rest_.substr(0, end);
+        const std::size_t end = rest.find('\\');
+        component = rest.substr(0, end);
         if (end == std::string_view::npos) {
-            done_ = true;
+            done = true;
         } else {
-            rest_.remove_prefix(end + 1);
+            rest.remove_prefix(end + 1);
         }
         return true;
     }
 
 private:
-    std::string_view rest_;
-    bool done_ = false;
+    std::string_view rest;
+    bool done = false;
 };
 
 }  // namespace
 
-RegTree::RegTree() : top_(std::make_unique<Node>()) {}
+RegTree::RegTree() : top(std::make_unique<Node>()) {}
 RegTree::~RegTree() = default;
 RegTree::RegTree(RegTree&&) noexcept = default;
 RegTree& RegTree::operator=(RegTree&&) noexcept = default;
 
 const RegKey* RegTree::Find(std::string_view path) const {
-    const Node* node = top_.get();
+    const Node* node = top.get();
     PathComponents components(path);
     for (std::string_view name; components.Next(name);) {
         const auto found = node->subkeys.find(name);
@@ -466,11 +466,11 @@ const RegKey* RegTree::Find(std::string_view path) const {
         }
         node = found->second.get();
     }
-    return node == top_.get() ? nullptr : &node->key;
+    return node == top.get() ? nullptr : &node->key;
 }
 
 RegKey& RegTree::Create(std::string_view path) {
-    Node* node = top_.get();
+    Node* node = top.get();
     PathComponents components(path);
     for (std::string_view name; components.Next(name);) {
         auto found = node->subkeys.find(name);
@@ -487,7 +487,7 @@ RegKey& RegTree::Create(std::string_view path) {
 
 void RegTree::Delete(std::string_view path) {
     Node* parent = nullptr;
-    Node* node = top_.get();
+    Node* node = top.get();
     PathComponents components(path);
     std::string_view name;
     for (std::string_view component; components.Next(component);) {
@@ -520,13 +520,13 @@ void RegTree::Visit(const std::function<void(std::string_view path, const RegKey
         }
         path.resize(parentLength);
     };
-    for (const auto& [name, root] : top_->subkeys) {
+    for (const auto& [name, root] : top->subkeys) {
         visit(*root);
     }
 }
 
 bool RegTree::operator==(const RegTree& other) const {
-    return SameNodes(*top_, *other.top_);
+    return SameNodes(*top, *other.top);
 }
 
 bool RegTree::SameNodes(const Node& a, const Node& b) {

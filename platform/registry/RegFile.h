@@ -144,7 +144,7 @@ private:
     struct Node;
     static bool SameNodes(const Node& a, const Node& b);
 
-    std::unique_ptr<Node> top_;  // holds the roots as its subkeys
+    std::unique_ptr<Node> top;  // holds the roots as its subkeys
 };
 
 // The path with its root spelled as the registry spells it, or nullopt when the root is not one

@@ -387,32 +387,32 @@ public:
 
     std::vector<KeyChanges> Take(const fs::path& file) {
         const std::lock_guard guard(mutex_);
-        const auto found = byFile_.find(file);
-        if (found == byFile_.end()) {
+        const auto found = byFile.find(file);
+        if (found == byFile.end()) {
             return {};
         }
         std::vector<KeyChanges> taken = std::move(found->second);
-        byFile_.erase(found);
+        byFile.erase(found);
         return taken;
     }
 
     // Ahead of what was put off since they were taken.
     void PutBack(const fs::path& file, std::vector<KeyChanges> saves) {
         const std::lock_guard guard(mutex_);
-        std::vector<KeyChanges>& kept = byFile_[file];
+        std::vector<KeyChanges>& kept = byFile[file];
         for (const KeyChanges& later : kept) {
             Merge(saves, later);
         }
         kept = std::move(saves);
         if (kept.empty()) {
-            byFile_.erase(file);
+            byFile.erase(file);
         }
     }
 
     void ApplyTo(const fs::path& file, RegTree& tree) const {
         const std::lock_guard guard(mutex_);
-        const auto found = byFile_.find(file);
-        if (found != byFile_.end()) {
+        const auto found = byFile.find(file);
+        if (found != byFile.end()) {
             for (const KeyChanges& save : found->second) {
                 save.ApplyTo(tree);
             }
@@ -421,7 +421,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::map<fs::path, std::vector<KeyChanges>> byFile_;
+    std::map<fs::path, std::vector<KeyChanges>> byFile;
 };
 
 // Commits own with every save put off before it; own is put off too when the lock stays busy.
@@ -501,7 +501,7 @@ fs::path Registry::DefaultPath() {
 
 OpenResult Registry::OpenKey(std::string_view path, bool create) {
     CloseKey();
-    lockWaitEnds_.reset();
+    lockWaitEnds.reset();
     if (!path.empty() && path.front() == '\\') {
         path.remove_prefix(1);
     }
@@ -515,7 +515,7 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         return OpenResult::Failed;
     }
     try {
-        LockWait wait{lockWait_, lockWaitEnds_};
+        LockWait wait{lockWait_, lockWaitEnds};
         std::optional<RegTree> tree = LoadStore(PlaceOf(file_), wait, false);
         if (!tree) {
             return OpenResult::Failed;
@@ -560,7 +560,7 @@ bool Registry::CloseKey() {
         return true;
     }
     try {
-        LockWait wait{lockWait_, lockWaitEnds_};
+        LockWait wait{lockWait_, lockWaitEnds};
         return Commit(file_, wait, state->changes).status == CommitStatus::Written;
     } catch (const std::exception& e) {
         Warn(file_, e.what());
@@ -574,6 +574,18 @@ std::optional<RegValue> Registry::ReadValue(std::string_view name) const {
     }
     const RegValue* value = open_->key.Find(name);
     return value ? std::optional<RegValue>(*value) : std::nullopt;
+}
+
+std::optional<std::int32_t> Registry::ReadInteger(std::string_view name) const {
+    const std::optional<RegValue> value = ReadValue(name);
+    if (!value || value->type != RegType::Dword || value->data.size() > 4) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < value->data.size(); ++i) {
+        number |= static_cast<std::uint32_t>(value->data[i]) << (8 * i);
+    }
+    return static_cast<std::int32_t>(number);
 }
 
 std::vector<std::string> Registry::ValueNames() const {

@@ -91,6 +91,10 @@ public:
     // key's default value. Names come in the order the values were first written.
     std::optional<RegValue> ReadValue(std::string_view name) const;
     std::vector<std::string> ValueNames() const;
+    // A REG_DWORD of at most 4 bytes as a signed number. Fewer bytes are the number's low bytes,
+    // little-endian as the registry keeps them; the missing high bytes read as zero. Any other
+    // type, or more bytes, gives nullopt.
+    std::optional<std::int32_t> ReadInteger(std::string_view name) const;
 
     // Writes to the open key, committed by CloseKey. False when no key is open, the name holds
     // a control character (it could not stay on its line in the file) or is longer than the
@@ -106,6 +110,6 @@ private:
     std::filesystem::path file_;
     std::chrono::milliseconds lockWait_;
     // Set by the first wait for the lock since OpenKey: the moment this save stops waiting.
-    std::optional<std::chrono::steady_clock::time_point> lockWaitEnds_;
+    std::optional<std::chrono::steady_clock::time_point> lockWaitEnds;
     std::unique_ptr<OpenKeyState> open_;
 };

@@ -29,15 +29,15 @@ T ReadLittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset) {
 class FileByteSource : public ByteSource {
 public:
     explicit FileByteSource(const std::filesystem::path& file)
-        : fd_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        : fd(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat status {};
-        if (fd_ >= 0 && fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
             size_ = static_cast<std::uint64_t>(status.st_size);
         }
     }
     ~FileByteSource() override {
-        if (fd_ >= 0) {
-            close(fd_);
+        if (fd >= 0) {
+            close(fd);
         }
     }
     FileByteSource(const FileByteSource&) = delete;
@@ -52,7 +52,7 @@ public:
         std::size_t done = 0;
         while (done < out.size()) {
             const ssize_t got =
-                pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+                pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
             if (got < 0 && errno == EINTR) {
                 continue;
             }
@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    int fd_;
+    int fd;
     std::uint64_t size_ = 0;
 };
 
