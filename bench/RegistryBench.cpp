@@ -25,19 +25,19 @@ enum class Shape { Normal, DeepKey, ManyValues, SomeValues, ManyScores, Sparse }
 class ScratchConfig {
 public:
     ScratchConfig()
-        : dir_(fs::temp_directory_path() / ("tesmo-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(dir_);
-        setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+        : dir(fs::temp_directory_path() / ("tesmo-bench-" + std::to_string(getpid()))) {
+        fs::create_directories(dir);
+        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
     }
     ~ScratchConfig() {
         std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        fs::remove_all(dir, ignored);
     }
 
     fs::path Store() const { return Registry::DefaultPath(); }
 
 private:
-    fs::path dir_;
+    fs::path dir;
 };
 
 const ScratchConfig& Config() {

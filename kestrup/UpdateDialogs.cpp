@@ -10,7 +10,7 @@
 
 namespace kestrup {
 
-UpdateDialogs::UpdateDialogs(QString title) : title_(std::move(title)) {}
+UpdateDialogs::UpdateDialogs(QString title) : title(std::move(title)) {}
 
 FetchResult UpdateDialogs::FetchWithProgress(UpdateFetcher& fetcher, const QUrl& url) const {
     FetchResult result;
@@ -26,7 +26,7 @@ FetchResult UpdateDialogs::FetchWithProgress(UpdateFetcher& fetcher, const QUrl&
 
     QProgressDialog progress(QStringLiteral("Checking for updates..."), QStringLiteral("Cancel"), 0,
                              0, QApplication::activeWindow());
-    progress.setWindowTitle(QStringLiteral("%1 - Checking for updates").arg(title_));
+    progress.setWindowTitle(QStringLiteral("%1 - Checking for updates").arg(title));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     QObject::connect(&progress, &QProgressDialog::canceled, &fetcher, &UpdateFetcher::Cancel);
@@ -42,15 +42,15 @@ void UpdateDialogs::Show(const CheckOutcome& outcome) const {
         case OutcomeKind::Cancelled:
             return;
         case OutcomeKind::UpToDate:
-            QMessageBox::information(parent, title_, outcome.message);
+            QMessageBox::information(parent, title, outcome.message);
             return;
         case OutcomeKind::CannotCheck:
-            QMessageBox::warning(parent, title_, outcome.message);
+            QMessageBox::warning(parent, title, outcome.message);
             return;
         case OutcomeKind::NewerAvailable:
             break;
     }
-    QMessageBox box(QMessageBox::Information, title_, outcome.message, QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Information, title, outcome.message, QMessageBox::NoButton,
                     parent);
     QPushButton* const openPage =
         box.addButton(QStringLiteral("Open download page"), QMessageBox::AcceptRole);

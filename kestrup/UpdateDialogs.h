@@ -23,7 +23,7 @@ public:
     void Show(const CheckOutcome& outcome) const;
 
 private:
-    QString title_;
+    QString title;
 };
 
 }  // namespace kestrup

@@ -38,7 +38,7 @@ void UpdateFetcher::ReplyDeleter::operator()(QNetworkReply* reply) const {
 }
 
 UpdateFetcher::UpdateFetcher(FetchLimits limits, QObject* parent)
-    : QObject(parent), limits_(limits) {
+    : QObject(parent), limits(limits) {
     firstByteTimer.setSingleShot(true);
     totalTimer.setSingleShot(true);
     connect(&firstByteTimer, &QTimer::timeout, this, [this] { Finish({FetchStatus::Timeout}); });
@@ -47,15 +47,15 @@ UpdateFetcher::UpdateFetcher(FetchLimits limits, QObject* parent)
 
 UpdateFetcher::~UpdateFetcher() = default;
 
-bool UpdateFetcher::Start(const QUrl& url) {
-    Q_ASSERT(!running_);
-    if (!IsWebUrl(url)) {
+bool UpdateFetcher::Start(const QUrl& address) {
+    Q_ASSERT(!running);
+    if (!IsWebUrl(address)) {
         return false;
     }
-    running_ = true;
-    redirects_ = 0;
-    totalTimer.start(limits_.totalMs);
-    Send(url);
+    running = true;
+    redirects = 0;
+    totalTimer.start(limits.totalMs);
+    Send(address);
     return true;
 }
 
@@ -63,11 +63,11 @@ void UpdateFetcher::Cancel() {
     Finish({FetchStatus::Cancelled});
 }
 
-void UpdateFetcher::Send(const QUrl& url) {
-    url_ = url;
-    body_.clear();
+void UpdateFetcher::Send(const QUrl& address) {
+    url = address;
+    body.clear();
     headersHandled = false;
-    QNetworkRequest request(url);
+    QNetworkRequest request(address);
     // Redirects are followed here, so that their number and their targets can be checked.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
@@ -77,12 +77,12 @@ void UpdateFetcher::Send(const QUrl& url) {
     // size limit holds for the bytes that come; the network layer would otherwise inflate a
     // compressed answer far past the limit before handing out any of it.
     request.setRawHeader("Accept-Encoding", "identity");
-    reply_.reset(manager.get(request));
-    reply_->setReadBufferSize(limits_.maxBytes + 1);
-    connect(reply_.get(), &QNetworkReply::metaDataChanged, this, &UpdateFetcher::TakeHeaders);
-    connect(reply_.get(), &QNetworkReply::readyRead, this, &UpdateFetcher::OnReadyRead);
-    connect(reply_.get(), &QNetworkReply::finished, this, &UpdateFetcher::OnReplyFinished);
-    firstByteTimer.start(limits_.firstByteMs);
+    reply.reset(manager.get(request));
+    reply->setReadBufferSize(limits.maxBytes + 1);
+    connect(reply.get(), &QNetworkReply::metaDataChanged, this, &UpdateFetcher::TakeHeaders);
+    connect(reply.get(), &QNetworkReply::readyRead, this, &UpdateFetcher::OnReadyRead);
+    connect(reply.get(), &QNetworkReply::finished, this, &UpdateFetcher::OnReplyFinished);
+    firstByteTimer.start(limits.firstByteMs);
 }
 
 // Decides on the reply once its status is known. False when the reply has been dropped (a
@@ -91,7 +91,7 @@ bool UpdateFetcher::TakeHeaders() {
     if (headersHandled) {
         return true;
     }
-    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         return true;
     }
@@ -106,8 +106,8 @@ bool UpdateFetcher::TakeHeaders() {
         Finish({FetchStatus::HttpError, httpStatus});
         return false;
     }
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > limits_.maxBytes) {
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > limits.maxBytes) {
         Finish({FetchStatus::TooLarge, httpStatus});
         return false;
     }
@@ -118,8 +118,8 @@ void UpdateFetcher::OnReadyRead() {
     if (!TakeHeaders()) {
         return;
     }
-    body_ += reply_->readAll();
-    if (body_.size() > limits_.maxBytes) {
+    body += reply->readAll();
+    if (body.size() > limits.maxBytes) {
         Finish({FetchStatus::TooLarge});
     }
 }
@@ -128,8 +128,8 @@ void UpdateFetcher::OnReplyFinished() {
     if (!TakeHeaders()) {
         return;
     }
-    if (reply_->error() != QNetworkReply::NoError) {
-        Finish(FromNetworkError(*reply_));
+    if (reply->error() != QNetworkReply::NoError) {
+        Finish(FromNetworkError(*reply));
         return;
     }
     if (!headersHandled) {
@@ -137,36 +137,36 @@ void UpdateFetcher::OnReplyFinished() {
         return;
     }
     OnReadyRead();
-    if (running_) {
-        const int httpStatus = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        Finish({FetchStatus::Ok, httpStatus, std::exchange(body_, {})});
+    if (running) {
+        const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        Finish({FetchStatus::Ok, httpStatus, std::exchange(body, {})});
     }
 }
 
 void UpdateFetcher::FollowRedirect() {
-    if (redirects_ >= limits_.maxRedirects) {
+    if (redirects >= limits.maxRedirects) {
         Finish({FetchStatus::TooManyRedirects});
         return;
     }
-    const QUrl location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    const QUrl target = url_.resolved(location);
-    if (location.isEmpty() || !IsAllowedRedirect(url_, target)) {
+    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QUrl target = url.resolved(location);
+    if (location.isEmpty() || !IsAllowedRedirect(url, target)) {
         Finish({FetchStatus::BadRedirect});
         return;
     }
-    ++redirects_;
+    ++redirects;
     Send(target);
 }
 
 void UpdateFetcher::Finish(FetchResult result) {
-    if (!running_) {
+    if (!running) {
         return;
     }
-    running_ = false;
+    running = false;
     firstByteTimer.stop();
     totalTimer.stop();
-    reply_.reset();
-    body_.clear();
+    reply.reset();
+    body.clear();
     emit finished(result);
 }
 

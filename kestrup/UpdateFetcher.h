@@ -58,9 +58,10 @@ public:
     explicit UpdateFetcher(FetchLimits limits = {}, QObject* parent = nullptr);
     ~UpdateFetcher() override;
 
-    // False, and nothing is fetched or emitted, when url is not an http(s) address with a host.
-    bool Start(const QUrl& url);
-    bool IsRunning() const { return running_; }
+    // False, and nothing is fetched or emitted, when address is not an http(s) address with a
+    // host.
+    bool Start(const QUrl& address);
+    bool IsRunning() const { return running; }
 
 public slots:
     // Ends a running fetch with status Cancelled.
@@ -74,23 +75,23 @@ private:
         void operator()(QNetworkReply* reply) const;
     };
 
-    void Send(const QUrl& url);
+    void Send(const QUrl& address);
     bool TakeHeaders();
     void OnReadyRead();
     void OnReplyFinished();
     void FollowRedirect();
     void Finish(FetchResult result);
 
-    FetchLimits limits_;
+    FetchLimits limits;
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply_;
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
     QTimer firstByteTimer;
     QTimer totalTimer;
-    QUrl url_;
-    QByteArray body_;
-    int redirects_ = 0;
+    QUrl url;
+    QByteArray body;
+    int redirects = 0;
     bool headersHandled = false;
-    bool running_ = false;
+    bool running = false;
 };
 
 }  // namespace kestrup

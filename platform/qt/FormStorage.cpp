@@ -30,28 +30,28 @@ bool OnSomeScreen(const QRect& frame) {
 }  // namespace
 
 FormStorage::FormStorage(QWidget& window, QString windowClass)
-    : window_(window), windowClass_(std::move(windowClass)) {
-    window_.installEventFilter(this);
+    : window(window), windowClass(std::move(windowClass)) {
+    window.installEventFilter(this);
 }
 
 FormStorage::~FormStorage() {
-    window_.removeEventFilter(this);
-    if (window_.isVisible()) {
+    window.removeEventFilter(this);
+    if (window.isVisible()) {
         Save();
     }
 }
 
 std::string FormStorage::KeyPath() const {
-    return std::string(FormsKey) + "\\" + windowClass_.toStdString();
+    return std::string(FormsKey) + "\\" + windowClass.toStdString();
 }
 
 bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_) {
+    if (watched == &window) {
         if (event->type() == QEvent::Hide && !event->spontaneous()) {
             Save();
         } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
                    IsNormal()) {
-            frameOffset = window_.geometry().topLeft() - window_.frameGeometry().topLeft();
+            frameOffset = window.geometry().topLeft() - window.frameGeometry().topLeft();
         }
     }
     return false;
@@ -59,15 +59,15 @@ bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
 
 void FormStorage::Save() const {
     std::uint32_t showCmd = ShowNormal;
-    if (window_.isMinimized()) {
+    if (window.isMinimized()) {
         showCmd = ShowMinimized;
-    } else if (window_.isMaximized()) {
+    } else if (window.isMaximized()) {
         showCmd = ShowMaximized;
     }
     // The normal window's frame, where Restore() puts it back: normalGeometry() is the client
     // area's, and the frame of a minimised or maximised window is not the normal one.
     const QPoint position =
-        IsNormal() ? window_.pos() : window_.normalGeometry().topLeft() - frameOffset;
+        IsNormal() ? window.pos() : window.normalGeometry().topLeft() - frameOffset;
     Registry registry;
     if (registry.OpenKey(KeyPath(), true) != OpenResult::Opened) {
         return;
@@ -75,12 +75,12 @@ void FormStorage::Save() const {
     registry.WriteDword("Left", static_cast<std::uint32_t>(position.x()));
     registry.WriteDword("Top", static_cast<std::uint32_t>(position.y()));
     registry.WriteDword("ShowCmd", showCmd);
-    registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(window_.logicalDpiY()));
+    registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(window.logicalDpiY()));
     registry.CloseKey();
 }
 
 bool FormStorage::IsNormal() const {
-    return !(window_.windowState() &
+    return !(window.windowState() &
              (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
@@ -96,18 +96,18 @@ void FormStorage::Restore() {
     registry.CloseKey();
 
     // A placement made at another DPI would put the window somewhere else than the player left it.
-    if (!left || !top || !pixelsPerInch || *pixelsPerInch != window_.logicalDpiY()) {
+    if (!left || !top || !pixelsPerInch || *pixelsPerInch != window.logicalDpiY()) {
         return;
     }
-    const QRect frame(QPoint(*left, *top), window_.frameGeometry().size());
+    const QRect frame(QPoint(*left, *top), window.frameGeometry().size());
     if (!OnSomeScreen(frame)) {
         return;
     }
-    window_.move(*left, *top);
+    window.move(*left, *top);
     // A window that comes back minimized looks like one that never started: only maximised
     // state is brought back.
     if (showCmd && static_cast<std::uint32_t>(*showCmd) == ShowMaximized &&
-        window_.maximumSize() != window_.minimumSize()) {
-        window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+        window.maximumSize() != window.minimumSize()) {
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
     }
 }

@@ -37,8 +37,8 @@ private:
     std::string KeyPath() const;
     bool IsNormal() const;
 
-    QWidget& window_;
-    const QString windowClass_;
+    QWidget& window;
+    const QString windowClass;
     // Client-area origin less frame origin of the window, as last seen in its normal state.
     QPoint frameOffset;
 };

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 FreshKeysOnly::FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTime)
-    : window_(window), settleTime_(settleTime) {
-    if (window_.isVisible()) {
+    : window(window), settleTime(settleTime) {
+    if (window.isVisible()) {
         shown.start();
     }
     // The keys go to the window's focused control, which may change: watch them all.
@@ -18,11 +18,11 @@ FreshKeysOnly::~FreshKeysOnly() {
 }
 
 bool FreshKeysOnly::IsInWindow(const QObject* watched) const {
-    return watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &window_;
+    return watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &window;
 }
 
 bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched == &window_ && !shown.isValid()) {
+    if (event->type() == QEvent::Show && watched == &window && !shown.isValid()) {
         shown.start();
         return false;
     }
@@ -47,7 +47,7 @@ bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
     if (held != heldFromBefore.end() && held->second == key.timestamp()) {
         return true;
     }
-    if (!shown.isValid() || shown.elapsed() < settleTime_.count()) {
+    if (!shown.isValid() || shown.elapsed() < settleTime.count()) {
         return true;
     }
     heldFromBefore.erase(key.key());

@@ -28,8 +28,8 @@ protected:
 private:
     bool IsInWindow(const QObject* watched) const;
 
-    QWidget& window_;
-    const std::chrono::milliseconds settleTime_;
+    QWidget& window;
+    const std::chrono::milliseconds settleTime;
     QElapsedTimer shown;
     std::set<int> pressedHere;  // keys that the window saw pressed once it had settled
     // Keys held since before the window came, with the time of their last release: on X11 a

@@ -7,22 +7,22 @@
 #include "platform/qt/Colors.h"
 
 QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
-    : painter_(painter), palette_(palette) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter_.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    : painter(painter), palette(palette) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
 }
 
 void QtCanvas::SetPenColor(TColor color) {
-    QPen pen = painter_.pen();
-    pen.setColor(ToQColor(color, palette_));
-    painter_.setPen(pen);
+    QPen pen = painter.pen();
+    pen.setColor(ToQColor(color, palette));
+    painter.setPen(pen);
 }
 
 void QtCanvas::SetBrushColor(TColor color) {
-    QBrush brush = painter_.brush();
-    brush.setColor(ToQColor(color, palette_));
-    painter_.setBrush(brush);
+    QBrush brush = painter.brush();
+    brush.setColor(ToQColor(color, palette));
+    painter.setBrush(brush);
 }
 
 void QtCanvas::Polygon(std::span<const Point> points) {
@@ -30,10 +30,10 @@ void QtCanvas::Polygon(std::span<const Point> points) {
     for (const Point& p : points) {
         corners.append(QPoint(p.x, p.y));
     }
-    painter_.drawPolygon(corners.constData(), static_cast<int>(corners.size()));
+    painter.drawPolygon(corners.constData(), static_cast<int>(corners.size()));
 }
 
 void QtCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                         std::int32_t bottom) {
-    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), painter_.brush());
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), painter.brush());
 }

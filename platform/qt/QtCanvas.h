@@ -18,6 +18,6 @@ public:
                   std::int32_t bottom) override;
 
 private:
-    QPainter& painter_;
-    const QPalette& palette_;
+    QPainter& painter;
+    const QPalette& palette;
 };

@@ -40,7 +40,7 @@ void CloseWindow(QWidget& window) {
 
 class WindowCloser : public QObject {
 public:
-    explicit WindowCloser(QWidget& mainWindow) : QObject(&mainWindow), mainWindow_(&mainWindow) {}
+    explicit WindowCloser(QWidget& mainWindow) : QObject(&mainWindow), mainWindow(&mainWindow) {}
 
     ~WindowCloser() override {
         if (readEnd >= 0) {
@@ -79,19 +79,19 @@ public:
     }
 
     void CloseEverything() {
-        if (!closing_) {
-            closing_ = true;
+        if (!closing) {
+            closing = true;
             qApp->installEventFilter(this);
         }
         // Hiding a dialog only asks its modal loop to end; the loops end one after the other,
         // innermost first, as the calls that opened them return.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window != mainWindow_ && window->isVisible()) {
+            if (window != mainWindow && window->isVisible()) {
                 CloseWindow(*window);
             }
         }
-        if (mainWindow_) {
-            mainWindow_->close();
+        if (mainWindow) {
+            mainWindow->close();
         }
     }
 
@@ -99,7 +99,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && window != mainWindow_) {
+            if (window->isWindow() && window != mainWindow) {
                 // A dialog is shown before its modal loop starts; closed now, it would leave that
                 // loop waiting for ever.
                 QMetaObject::invokeMethod(
@@ -110,8 +110,8 @@ protected:
     }
 
 private:
-    QPointer<QWidget> mainWindow_;
-    bool closing_ = false;
+    QPointer<QWidget> mainWindow;
+    bool closing = false;
     int readEnd = -1;
     int writeEnd = -1;
 };

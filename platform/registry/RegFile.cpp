@@ -112,10 +112,10 @@ public:
                 return Failure("the first line is not \"" + std::string(Header) + "\"");
             }
             if (!ParseLine(line)) {
-                return Failure(error_);
+                return Failure(error);
             }
         }
-        return RegParseResult{std::move(tree_), {}};
+        return RegParseResult{std::move(tree), {}};
     }
 
 private:
@@ -134,7 +134,7 @@ private:
     }
 
     bool Fail(std::string what) {
-        error_ = std::move(what);
+        error = std::move(what);
         return false;
     }
 
@@ -167,10 +167,10 @@ private:
             return Fail("not a valid key path: " + problem);
         }
         if (deletion) {
-            tree_.Delete(*path);
+            tree.Delete(*path);
             current = nullptr;
         } else {
-            current = &tree_.Create(*path);
+            current = &tree.Create(*path);
         }
         return true;
     }
@@ -289,8 +289,8 @@ private:
 
     std::string_view rest;
     int lineNumber = 0;
-    std::string error_;
-    RegTree tree_;
+    std::string error;
+    RegTree tree;
     RegKey* current = nullptr;
 };
 

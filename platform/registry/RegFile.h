@@ -66,7 +66,7 @@ public:
 
     NamedEntries() = default;
     NamedEntries(const NamedEntries& other) {
-        for (const Entry& entry : other.entries_) {
+        for (const Entry& entry : other.entries) {
             Set(entry.name, entry.value);
         }
     }
@@ -81,37 +81,37 @@ public:
     NamedEntries& operator=(NamedEntries&&) noexcept = default;
 
     const T* Find(std::string_view name) const {
-        const auto found = index_.find(name);
-        return found == index_.end() ? nullptr : &found->second->value;
+        const auto found = index.find(name);
+        return found == index.end() ? nullptr : &found->second->value;
     }
     // An entry that exists keeps the case of its name and its place.
     void Set(std::string_view name, T value) {
-        if (const auto found = index_.find(name); found != index_.end()) {
+        if (const auto found = index.find(name); found != index.end()) {
             found->second->value = std::move(value);
             return;
         }
-        Entry& added = entries_.emplace_back(Entry{std::string(name), std::move(value)});
-        index_.emplace(added.name, std::prev(entries_.end()));
+        Entry& added = entries.emplace_back(Entry{std::string(name), std::move(value)});
+        index.emplace(added.name, std::prev(entries.end()));
     }
     void Remove(std::string_view name) {
-        if (const auto found = index_.find(name); found != index_.end()) {
+        if (const auto found = index.find(name); found != index.end()) {
             const auto entry = found->second;
-            index_.erase(found);
-            entries_.erase(entry);
+            index.erase(found);
+            entries.erase(entry);
         }
     }
 
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+    bool empty() const { return entries.empty(); }
+    std::size_t size() const { return entries.size(); }
 
-    bool operator==(const NamedEntries& other) const { return entries_ == other.entries_; }
+    bool operator==(const NamedEntries& other) const { return entries == other.entries; }
 
 private:
-    std::list<Entry> entries_;
+    std::list<Entry> entries;
     // Keys view the names held by the entries, whose nodes never move.
-    std::map<std::string_view, typename std::list<Entry>::iterator, LessIgnoringCase> index_;
+    std::map<std::string_view, typename std::list<Entry>::iterator, LessIgnoringCase> index;
 };
 
 // The values of one key.

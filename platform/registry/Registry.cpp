@@ -33,22 +33,22 @@ void Warn(const fs::path& file, const std::string& problem) {
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : fd(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        if (fd >= 0) {
+            ::close(fd);
         }
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
+    int Get() const { return fd; }
+    bool Valid() const { return fd >= 0; }
     // Some write errors show only when the file is closed.
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+    bool Close() { return ::close(std::exchange(fd, -1)) == 0; }
 
 private:
-    int fd_;
+    int fd;
 };
 
 enum class ReadStatus { Read, Missing, TooLarge, Failed };
@@ -141,8 +141,8 @@ class StoreLock {
 public:
     LockStatus Acquire(const fs::path& file, LockWait& wait) {
         const fs::path lockFile = fs::path(file) += ".lock";
-        fd_.emplace(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-        if (!fd_->Valid()) {
+        fd.emplace(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (!fd->Valid()) {
             Warn(lockFile, std::string("cannot be opened: ") + std::strerror(errno));
             return LockStatus::Failed;
         }
@@ -151,7 +151,7 @@ public:
         // that hangs costs no more than the wait.
         constexpr std::chrono::milliseconds pause{1};
         for (;;) {
-            if (::flock(fd_->Get(), LOCK_EX | LOCK_NB) == 0) {
+            if (::flock(fd->Get(), LOCK_EX | LOCK_NB) == 0) {
                 return LockStatus::Locked;
             }
             if (errno == EINTR) {
@@ -171,7 +171,7 @@ public:
     }
 
 private:
-    std::optional<FileDescriptor> fd_;
+    std::optional<FileDescriptor> fd;
 };
 
 // Where the store's bytes are: the file itself, or the file that a symbolic link in its place
@@ -386,7 +386,7 @@ public:
     }
 
     std::vector<KeyChanges> Take(const fs::path& file) {
-        const std::lock_guard guard(mutex_);
+        const std::lock_guard guard(mutex);
         const auto found = byFile.find(file);
         if (found == byFile.end()) {
             return {};
@@ -398,7 +398,7 @@ public:
 
     // Ahead of what was put off since they were taken.
     void PutBack(const fs::path& file, std::vector<KeyChanges> saves) {
-        const std::lock_guard guard(mutex_);
+        const std::lock_guard guard(mutex);
         std::vector<KeyChanges>& kept = byFile[file];
         for (const KeyChanges& later : kept) {
             Merge(saves, later);
@@ -410,7 +410,7 @@ public:
     }
 
     void ApplyTo(const fs::path& file, RegTree& tree) const {
-        const std::lock_guard guard(mutex_);
+        const std::lock_guard guard(mutex);
         const auto found = byFile.find(file);
         if (found != byFile.end()) {
             for (const KeyChanges& save : found->second) {
@@ -420,7 +420,7 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
+    mutable std::mutex mutex;
     std::map<fs::path, std::vector<KeyChanges>> byFile;
 };
 
@@ -477,7 +477,7 @@ struct Registry::OpenKeyState {
 Registry::Registry() : Registry(DefaultPath()) {}
 
 Registry::Registry(fs::path file, std::chrono::milliseconds lockWait)
-    : file_(std::move(file)), lockWait_(lockWait) {}
+    : file(std::move(file)), lockWait(lockWait) {}
 
 Registry::~Registry() {
     CloseKey();
@@ -511,22 +511,22 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         full += path;
     }
     const std::optional<std::string> keyPath = ValidKeyPath(full);
-    if (!keyPath || file_.empty()) {
+    if (!keyPath || file.empty()) {
         return OpenResult::Failed;
     }
     try {
-        LockWait wait{lockWait_, lockWaitEnds};
-        std::optional<RegTree> tree = LoadStore(PlaceOf(file_), wait, false);
+        LockWait wait{lockWait, lockWaitEnds};
+        std::optional<RegTree> tree = LoadStore(PlaceOf(file), wait, false);
         if (!tree) {
             return OpenResult::Failed;
         }
-        PutOffSaves::Instance().ApplyTo(file_, *tree);
+        PutOffSaves::Instance().ApplyTo(file, *tree);
         // The root key always exists, with or without a section in the file.
         if (*keyPath != UserRoot && tree->Find(*keyPath) == nullptr) {
             if (!create) {
                 return OpenResult::NotFound;
             }
-            CommitResult created = Commit(file_, wait, KeyChanges{*keyPath, {}});
+            CommitResult created = Commit(file, wait, KeyChanges{*keyPath, {}});
             switch (created.status) {
                 case CommitStatus::Written:
                     tree = std::move(created.tree);
@@ -543,36 +543,36 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         if (const RegKey* key = tree->Find(*keyPath)) {
             state->key = *key;
         }
-        open_ = std::move(state);
+        open = std::move(state);
         return OpenResult::Opened;
     } catch (const std::exception& e) {
-        Warn(file_, e.what());
+        Warn(file, e.what());
         return OpenResult::Failed;
     }
 }
 
 bool Registry::CloseKey() {
-    if (!open_) {
+    if (!open) {
         return true;
     }
-    const std::unique_ptr<OpenKeyState> state = std::move(open_);
+    const std::unique_ptr<OpenKeyState> state = std::move(open);
     if (state->changes.values.empty()) {
         return true;
     }
     try {
-        LockWait wait{lockWait_, lockWaitEnds};
-        return Commit(file_, wait, state->changes).status == CommitStatus::Written;
+        LockWait wait{lockWait, lockWaitEnds};
+        return Commit(file, wait, state->changes).status == CommitStatus::Written;
     } catch (const std::exception& e) {
-        Warn(file_, e.what());
+        Warn(file, e.what());
         return false;
     }
 }
 
 std::optional<RegValue> Registry::ReadValue(std::string_view name) const {
-    if (!open_) {
+    if (!open) {
         return std::nullopt;
     }
-    const RegValue* value = open_->key.Find(name);
+    const RegValue* value = open->key.Find(name);
     return value ? std::optional<RegValue>(*value) : std::nullopt;
 }
 
@@ -590,8 +590,8 @@ std::optional<std::int32_t> Registry::ReadInteger(std::string_view name) const {
 
 std::vector<std::string> Registry::ValueNames() const {
     std::vector<std::string> names;
-    if (open_) {
-        for (const RegKey::Entry& named : open_->key) {
+    if (open) {
+        for (const RegKey::Entry& named : open->key) {
             names.push_back(named.name);
         }
     }
@@ -599,10 +599,10 @@ std::vector<std::string> Registry::ValueNames() const {
 }
 
 bool Registry::WriteValue(std::string_view name, RegType type, std::span<const std::uint8_t> data) {
-    if (!open_ || HasControlCharacter(name) || name.size() > MaxValueNameLength) {
+    if (!open || HasControlCharacter(name) || name.size() > MaxValueNameLength) {
         return false;
     }
-    open_->Record(name, RegValue{type, std::vector<std::uint8_t>(data.begin(), data.end())});
+    open->Record(name, RegValue{type, std::vector<std::uint8_t>(data.begin(), data.end())});
     return true;
 }
 
@@ -619,9 +619,9 @@ bool Registry::WriteDword(std::string_view name, std::uint32_t value) {
 }
 
 bool Registry::DeleteValue(std::string_view name) {
-    if (!open_ || HasControlCharacter(name) || name.size() > MaxValueNameLength) {
+    if (!open || HasControlCharacter(name) || name.size() > MaxValueNameLength) {
         return false;
     }
-    open_->Record(name, std::nullopt);
+    open->Record(name, std::nullopt);
     return true;
 }

@@ -74,7 +74,7 @@ public:
     Registry& operator=(const Registry&) = delete;
 
     static std::filesystem::path DefaultPath();
-    const std::filesystem::path& Path() const { return file_; }
+    const std::filesystem::path& Path() const { return file; }
 
     // Opens path under HKEY_CURRENT_USER (a leading backslash is allowed; an empty path is
     // HKEY_CURRENT_USER itself). With create, a missing key and its missing parents are made and
@@ -107,9 +107,9 @@ public:
 private:
     struct OpenKeyState;
 
-    std::filesystem::path file_;
-    std::chrono::milliseconds lockWait_;
+    std::filesystem::path file;
+    std::chrono::milliseconds lockWait;
     // Set by the first wait for the lock since OpenKey: the moment this save stops waiting.
     std::optional<std::chrono::steady_clock::time_point> lockWaitEnds;
-    std::unique_ptr<OpenKeyState> open_;
+    std::unique_ptr<OpenKeyState> open;
 };

@@ -32,7 +32,7 @@ public:
         : fd(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat status {};
         if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-            size_ = static_cast<std::uint64_t>(status.st_size);
+            size = static_cast<std::uint64_t>(status.st_size);
         }
     }
     ~FileByteSource() override {
@@ -43,10 +43,10 @@ public:
     FileByteSource(const FileByteSource&) = delete;
     FileByteSource& operator=(const FileByteSource&) = delete;
 
-    std::uint64_t Size() const override { return size_; }
+    std::uint64_t Size() const override { return size; }
 
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const override {
-        if (offset > size_ || out.size() > size_ - offset) {
+        if (offset > size || out.size() > size - offset) {
             return false;
         }
         std::size_t done = 0;
@@ -66,7 +66,7 @@ public:
 
 private:
     int fd;
-    std::uint64_t size_ = 0;
+    std::uint64_t size = 0;
 };
 
 // The fields of the ELF header and section headers that the search needs, the same for both
@@ -358,10 +358,10 @@ std::optional<Node> FindNode(std::span<const std::uint8_t> block, std::string_vi
 }  // namespace
 
 bool ByteSpanSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
-    if (offset > bytes_.size() || out.size() > bytes_.size() - offset) {
+    if (offset > bytes.size() || out.size() > bytes.size() - offset) {
         return false;
     }
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
     return true;
 }
 

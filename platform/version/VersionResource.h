@@ -61,12 +61,12 @@ public:
 
 class ByteSpanSource : public ByteSource {
 public:
-    explicit ByteSpanSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    std::uint64_t Size() const override { return bytes_.size(); }
+    explicit ByteSpanSource(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
+    std::uint64_t Size() const override { return bytes.size(); }
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
 
 private:
-    std::span<const std::uint8_t> bytes_;
+    std::span<const std::uint8_t> bytes;
 };
 
 struct FileExtent {

@@ -39,9 +39,9 @@ public slots:
 // Cancel on the progress window.
 class ModalAnswerer {
 public:
-    explicit ModalAnswerer(bool cancelProgress) : cancelProgress_(cancelProgress) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-        timer_.start(20);
+    explicit ModalAnswerer(bool cancelProgress) : cancelProgress(cancelProgress) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { Answer(); });
+        timer.start(20);
     }
 
     QStringList titles;
@@ -62,7 +62,7 @@ private:
             ADD_FAILURE() << "message box without an accepting button";
             box->reject();
         } else if (auto* progress = qobject_cast<QProgressDialog*>(modal);
-                   progress && cancelProgress_) {
+                   progress && cancelProgress) {
             for (QPushButton* button : progress->findChildren<QPushButton*>()) {
                 if (button->text() == "Cancel") {
                     button->click();
@@ -72,8 +72,8 @@ private:
         }
     }
 
-    bool cancelProgress_;
-    QTimer timer_;
+    bool cancelProgress;
+    QTimer timer;
 };
 
 enum class Target { Newer, Current, Missing, ServerError, Compressed, Silent, Ftp, NullRequest };

@@ -7,20 +7,20 @@
 #include <utility>
 
 LoopbackHttpServer::LoopbackHttpServer() {
-    connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::OnConnection);
-    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost)) << server_.errorString().toStdString();
+    connect(&server, &QTcpServer::newConnection, this, &LoopbackHttpServer::OnConnection);
+    EXPECT_TRUE(server.listen(QHostAddress::LocalHost)) << server.errorString().toStdString();
 }
 
 QUrl LoopbackHttpServer::Url(const QString& path) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
 }
 
 void LoopbackHttpServer::Route(const QString& path, QByteArray rawResponse, bool closeAfter) {
-    routes_[path] = {{std::move(rawResponse)}, closeAfter};
+    routes[path] = {{std::move(rawResponse)}, closeAfter};
 }
 
 void LoopbackHttpServer::RouteInParts(const QString& path, QList<QByteArray> parts, int pauseMs) {
-    routes_[path] = {std::move(parts), true, pauseMs};
+    routes[path] = {std::move(parts), true, pauseMs};
 }
 
 QByteArray LoopbackHttpServer::Response(int status, const QByteArray& body) {
@@ -46,7 +46,7 @@ const QByteArray& LoopbackHttpServer::DeflateBomb() {
 }
 
 void LoopbackHttpServer::OnConnection() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnRequestData(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -62,9 +62,9 @@ void LoopbackHttpServer::OnRequestData(QTcpSocket* socket) {
     }
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine[1]) : QString();
-    const auto route = routes_.find(path);
+    const auto route = routes.find(path);
     const Answer answer =
-        route != routes_.end() ? route->second : Answer{{Response(404, "not here")}, true};
+        route != routes.end() ? route->second : Answer{{Response(404, "not here")}, true};
     for (qsizetype i = 0; i < answer.parts.size(); ++i) {
         // Timers with the socket as context end with it, should the client leave first.
         QTimer::singleShot(answer.pauseMs * i, socket, [socket, part = answer.parts[i]] {

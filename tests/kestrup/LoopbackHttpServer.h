@@ -45,8 +45,8 @@ private:
     void OnConnection();
     void OnRequestData(QTcpSocket* socket);
 
-    QTcpServer server_;
-    std::map<QString, Answer> routes_;
+    QTcpServer server;
+    std::map<QString, Answer> routes;
 };
 
 // A port on 127.0.0.1 where nothing listens (it was free a moment ago).

@@ -10,13 +10,13 @@
 class QtMessageLog {
 public:
     QtMessageLog() {
-        messages_.clear();
-        previous_ =
+        messages.clear();
+        previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-                messages_.push_back(text.toStdString());
+                messages.push_back(text.toStdString());
             });
     }
-    ~QtMessageLog() { qInstallMessageHandler(previous_); }
+    ~QtMessageLog() { qInstallMessageHandler(previous); }
     QtMessageLog(const QtMessageLog&) = delete;
     QtMessageLog& operator=(const QtMessageLog&) = delete;
 
@@ -24,7 +24,7 @@ public:
     // platform does not.
     static std::vector<std::string> Messages() {
         std::vector<std::string> found;
-        for (const std::string& message : messages_) {
+        for (const std::string& message : messages) {
             if (message.find("This plugin does not support") == std::string::npos) {
                 found.push_back(message);
             }
@@ -33,6 +33,6 @@ public:
     }
 
 private:
-    static inline std::vector<std::string> messages_;
-    QtMessageHandler previous_;
+    static inline std::vector<std::string> messages;
+    QtMessageHandler previous;
 };

@@ -17,14 +17,14 @@ public:
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        app_ = std::make_unique<App>(argc_, argv_);
+        app = std::make_unique<App>(argc, argv);
         QCoreApplication::setApplicationName("Tesmo");
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override { app.reset(); }
 
 private:
-    int argc_ = 1;
-    char name_[8] = "tesmo";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<App> app_;
+    int argc = 1;
+    char name[8] = "tesmo";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<App> app;
 };

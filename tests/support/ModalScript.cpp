@@ -14,15 +14,15 @@ constexpr int StuckPolls = 500;
 
 }  // namespace
 
-ModalScript::ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-    poll_.setInterval(PollIntervalMs);
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-    poll_.start();
+ModalScript::ModalScript(std::vector<Step> steps) : steps(std::move(steps)) {
+    poll.setInterval(PollIntervalMs);
+    QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
+    poll.start();
 }
 
 ModalScript::~ModalScript() {
-    if (next_ < steps_.size()) {
-        ADD_FAILURE() << steps_.size() - next_ << " of " << steps_.size()
+    if (next < steps.size()) {
+        ADD_FAILURE() << steps.size() - next << " of " << steps.size()
                       << " expected modal windows never came up";
     }
 }
@@ -45,21 +45,21 @@ void ModalScript::Poll() {
     if (!modal || !modal->isVisible()) {
         return;
     }
-    if (modal == answered_) {
-        if (++pollsSinceAnswer_ == StuckPolls) {
+    if (modal == answered) {
+        if (++pollsSinceAnswer == StuckPolls) {
             ADD_FAILURE() << "the step left " << Describe(*modal) << " open";
             Dismiss(*modal);
         }
         return;
     }
-    answered_ = modal;
-    pollsSinceAnswer_ = 0;
-    if (next_ == steps_.size()) {
+    answered = modal;
+    pollsSinceAnswer = 0;
+    if (next == steps.size()) {
         ADD_FAILURE() << "unexpected modal " << Describe(*modal);
         Dismiss(*modal);
         return;
     }
-    steps_[next_++](*modal);
+    steps[next++](*modal);
 }
 
 void PressKey(QWidget& window, Qt::Key key) {

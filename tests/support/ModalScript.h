@@ -45,11 +45,11 @@ public:
 private:
     void Poll();
 
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    QPointer<QWidget> answered_;
-    int pollsSinceAnswer_ = 0;
-    QTimer poll_;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    QPointer<QWidget> answered;
+    int pollsSinceAnswer = 0;
+    QTimer poll;
 };
 
 // Sends a key press and release to where the player's keyboard would: the window's focused

@@ -282,16 +282,16 @@ protected:
 
     // As another copy of the program holds it while it writes.
     void HoldLock() {
-        holder_ = ::open((fs::path(file) += ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_EQ(::flock(holder_, LOCK_EX), 0);
+        holder = ::open((fs::path(file) += ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
     }
     void ReleaseLock() {
-        ::close(holder_);
-        holder_ = -1;
+        ::close(holder);
+        holder = -1;
     }
     void TearDown() override {
-        if (holder_ >= 0) {
-            ::close(holder_);
+        if (holder >= 0) {
+            ::close(holder);
         }
     }
 
@@ -304,7 +304,7 @@ protected:
     }
 
 private:
-    int holder_ = -1;
+    int holder = -1;
 };
 
 // A save that finds the lock held too long is given up, never waits without end, and goes to
