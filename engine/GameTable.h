@@ -19,8 +19,11 @@ class TGameTable : public QWidget, public Board {
 
 public:
     static constexpr TColor BorderColor = 0x808080;
-    static constexpr int PictureWidth = 14 * Hexagon::ColumnStep + Hexagon::Width;          // 246
-    static constexpr int PictureHeight = 21 * Hexagon::Height + Hexagon::Height / 2;        // 387
+    // A border column on either side of the board's columns; the border row below its rows.
+    static constexpr int PictureWidth =
+        (Board::Columns + 1) * Hexagon::ColumnStep + Hexagon::Width;  // 246
+    static constexpr int PictureHeight =
+        (Board::Rows + 1) * Hexagon::Height + Hexagon::Height / 2;  // 387
     static constexpr int BlinkPasses = 3;
     static constexpr unsigned long BlinkDelayMs = 25;
 

@@ -254,6 +254,14 @@ class Tesmo:
         """XDG_CONFIG_HOME of the program: where its store lives."""
         return self._config_dir or os.path.join(self._tmp, "config")
 
+    @property
+    def program_pid(self):
+        return self._app.pid
+
+    @property
+    def x_server_pid(self):
+        return self._xvfb.pid
+
     def __enter__(self):
         _exit_on_termination_signals()
         self._tmp = tempfile.mkdtemp(prefix="tesmo-e2e-")
