@@ -16,15 +16,9 @@ import sys
 import tempfile
 import time
 
-PROGRAM_KEY = "HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo"
-HEADER = "Windows Registry Editor Version 5.00"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-
-def scores(count):
-    lines = [f"[{PROGRAM_KEY}\\Score]", f'"Count"=dword:{count:08x}']
-    for i in range(count):
-        lines += [f'"Name{i}"="Player {i}"', f'"Score{i}"=dword:{1000 + i:08x}']
-    return lines
+from tesmo_e2e import PROGRAM_KEY, STORE_HEADER as HEADER, score_lines  # noqa: E402
 
 
 def text(lines):
@@ -32,22 +26,22 @@ def text(lines):
 
 
 def normal(path):
-    write(path, text(scores(10)))
+    write(path, text(score_lines(10)))
 
 
 def deep(path):
-    write(path, text(scores(10) + ["", f"[{PROGRAM_KEY}" + "\\k" * 100000 + "]"]))
+    write(path, text(score_lines(10) + ["", f"[{PROGRAM_KEY}" + "\\k" * 100000 + "]"]))
 
 
 def values(count):
     def make(path):
-        write(path, text(scores(10) + ["", f"[{PROGRAM_KEY}\\Many]"] +
+        write(path, text(score_lines(10) + ["", f"[{PROGRAM_KEY}\\Many]"] +
                          [f'"Value{i}"=dword:00000001' for i in range(count)]))
     return make
 
 
 def many_scores(path):
-    write(path, text(scores(10000)))
+    write(path, text(score_lines(10000)))
 
 
 def sparse(path):

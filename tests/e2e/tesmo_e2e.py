@@ -55,6 +55,14 @@ SETTLE_PAUSE = 0.4
 NAME_DIALOG_SETTLE = 0.7
 
 
+def score_lines(count):
+    """The lines of a store's score key holding count entries, "Player 0" scoring 1000 and up."""
+    lines = [f"[{SCORE_KEY}]", f'"Count"=dword:{count:08x}']
+    for i in range(count):
+        lines += [f'"Name{i}"="Player {i}"', f'"Score{i}"=dword:{1000 + i:08x}']
+    return lines
+
+
 class E2eError(AssertionError):
     """A scenario's expectation that did not hold, or a step that did not happen in time."""
 

@@ -11,18 +11,11 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from tesmo_e2e import (MAIN_PLACEMENT_KEY, PROGRAM_KEY, SCORE_KEY, STORE_HEADER,  # noqa: E402
-                       E2eError, Tesmo, read_store, run_scenario, store_path)
+                       E2eError, Tesmo, read_store, run_scenario, score_lines, store_path)
 
 SCORES = {"Count": 1, "Name0": "Ann", "Score0": 1337}
 # Far above what a start takes; a store that once took minutes to read fails it.
 STARTUP_TIMEOUT = 15
-
-
-def scores_section(count):
-    lines = [f"[{SCORE_KEY}]", f'"Count"=dword:{count:08x}']
-    for i in range(count):
-        lines += [f'"Name{i}"="Player {i}"', f'"Score{i}"=dword:{1000 + i:08x}']
-    return lines
 
 
 def store_text(extra_lines):
@@ -57,7 +50,7 @@ SHAPES = [
     ("100,000 values in one key", lambda path: write(path, store_text(many_values(100000))), True),
     ("20,000 values in one key", lambda path: write(path, store_text(many_values(20000))), True),
     ("10,000 score entries",
-     lambda path: write(path, "\n".join([STORE_HEADER, ""] + scores_section(10000)) + "\n"), True),
+     lambda path: write(path, "\n".join([STORE_HEADER, ""] + score_lines(10000)) + "\n"), True),
     ("a sparse file of 2 GiB", lambda path: sparse(path, 2 << 30), False),
 ]
 

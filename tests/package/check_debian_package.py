@@ -7,9 +7,8 @@ import glob
 import os
 import shutil
 import subprocess
-import sys
 
-from installed import FILES, RUNPATH, CheckFailed, check, run, runpath  # noqa
+from installed import FILES, RUNPATH, check, run, run_check, runpath  # noqa
 
 DOCS = {"share/doc/tesmo/copyright", "share/doc/tesmo/changelog.gz",
         "share/man/man6/tesmo.6.gz"}
@@ -69,9 +68,4 @@ def main(build_dir, work_dir, version):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:])
-    except CheckFailed as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
-    print("passed")
+    run_check(main)

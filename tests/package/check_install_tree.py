@@ -5,9 +5,8 @@ their validators; each icon has its folder's size; the game finds its library.""
 import os
 import shutil
 import struct
-import sys
 
-from installed import (APP_ID, FILES, ICON_SIZES, RUNPATH, CheckFailed, check, run,  # noqa
+from installed import (APP_ID, FILES, ICON_SIZES, RUNPATH, check, run, run_check,  # noqa
                        runpath)
 
 
@@ -60,9 +59,4 @@ def main(build_dir, work_dir):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:])
-    except CheckFailed as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
-    print("passed")
+    run_check(main)

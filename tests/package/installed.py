@@ -1,6 +1,7 @@
 """What `cmake --install` lays out under its prefix, and how the tests look at it."""
 
 import subprocess
+import sys
 
 APP_ID = "example.quenlar.Tesmo"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -41,3 +42,13 @@ def runpath(binary):
 def check(condition, message):
     if not condition:
         raise CheckFailed(message)
+
+
+def run_check(main):
+    """Runs main with the command line's arguments; a failed check ends the program with 1."""
+    try:
+        main(*sys.argv[1:])
+    except CheckFailed as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print("passed")

@@ -177,6 +177,15 @@ QLineEdit& NameField(QInputDialog& dialog) {
     return *edit;
 }
 
+// The player types a name once the dialog takes keys, and presses Enter.
+ModalScript::Step EnterName(const char* name) {
+    return ModalScript::Expect<QInputDialog>([name](QInputDialog& dialog) {
+        AwaitFreshKeys();
+        QTest::keyClicks(&NameField(dialog), name);
+        QTest::keyClick(&NameField(dialog), Qt::Key_Return);
+    });
+}
+
 void ClickButton(QInputDialog& dialog, QDialogButtonBox::StandardButton which) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
@@ -305,11 +314,7 @@ TEST_F(HighscoresWndTest, NewRecordListsTheEntryAtItsSortedPosition) {
         THighscoresWin window(nullptr, *table);
         std::vector<ListRow> rows;
         ModalScript script({
-            ModalScript::Expect<QInputDialog>([](QInputDialog& d) {
-                AwaitFreshKeys();
-         QTest::keyClicks(&NameField(d), "New");
-                QTest::keyClick(&NameField(d), Qt::Key_Return);
-            }),
+            EnterName("New"),
             ModalScript::Expect<THighscoresWin>([&](THighscoresWin& shown) {
                 rows = ListedRows(shown);
                 PressKey(shown, Qt::Key_Escape);
@@ -327,11 +332,7 @@ TEST_F(HighscoresWndTest, NewRecordKeepsWhatAnotherCopyStoredMeanwhile) {
     THighscoresWin window(nullptr, *table);
     std::vector<ListRow> rows;
     ModalScript script({
-        ModalScript::Expect<QInputDialog>([](QInputDialog& d) {
-            AwaitFreshKeys();
-            QTest::keyClicks(&NameField(d), "New");
-            QTest::keyClick(&NameField(d), Qt::Key_Return);
-        }),
+        EnterName("New"),
         ModalScript::Expect<THighscoresWin>([&rows](THighscoresWin& shown) {
             rows = ListedRows(shown);
             shown.btnCloseClick();

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // An empty directory for the running test, under the configuration directory that ctest gives
 // the test program (or the system's temporary directory when run by hand). Taken once, as tests
@@ -58,4 +59,15 @@ inline void WriteTextFile(const std::filesystem::path& file, std::string_view te
 inline std::string ReadTextFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The files of dir that the store set aside as damaged.
+inline std::vector<std::filesystem::path> DamagedFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
 }

@@ -41,16 +41,6 @@ mode_t Mode(const fs::path& path) {
     return status.st_mode & 07777;
 }
 
-std::vector<fs::path> DamagedFiles(const fs::path& dir) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
-
 class RegistryTest : public testing::Test {
 protected:
     const fs::path dir = FreshTestDir();

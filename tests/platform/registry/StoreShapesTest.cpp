@@ -112,16 +112,6 @@ const ShapeCase Shapes[] = {
      Outcome::SetAside},
 };
 
-std::vector<fs::path> DamagedFilesIn(const fs::path& dir) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
-
 class StoreShapesTest : public testing::Test {
 protected:
     const fs::path dir = FreshTestDir();
@@ -142,7 +132,7 @@ TEST_F(StoreShapesTest, EachShapeLoadsOrIsSetAsideWhole) {
         Registry store(file);
         const OpenResult opened = store.OpenKey("Software\\Quenlar\\Tesmo\\Score", false);
         const std::string warning = testing::internal::GetCapturedStderr();
-        const std::vector<fs::path> aside = DamagedFilesIn(place);
+        const std::vector<fs::path> aside = DamagedFiles(place);
 
         if (c.outcome == Outcome::Loads) {
             EXPECT_EQ(opened, OpenResult::Opened);
@@ -171,7 +161,7 @@ TEST_F(StoreShapesTest, EachShapeLoadsOrIsSetAsideWhole) {
         const RegParseResult saved = ParseRegFile(ReadTextFile(file));
         ASSERT_TRUE(saved.tree) << saved.error;
         EXPECT_TRUE(*saved.tree == expected);
-        EXPECT_EQ(DamagedFilesIn(place).size(), aside.size());
+        EXPECT_EQ(DamagedFiles(place).size(), aside.size());
     }
 }
 
@@ -248,7 +238,7 @@ TEST_F(StoreLinkTest, DamagedTargetIsSetAsideBesideItAndTheLinkStays) {
     Registry reader(file);
     EXPECT_EQ(reader.OpenKey("Software", false), OpenResult::NotFound);
     testing::internal::GetCapturedStderr();
-    const std::vector<fs::path> aside = DamagedFilesIn(dotfiles);
+    const std::vector<fs::path> aside = DamagedFiles(dotfiles);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadTextFile(aside[0]), "not a store");
     EXPECT_TRUE(IsLink(file));
