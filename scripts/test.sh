@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 fuzz_seconds=${TESMO_FUZZ_SECONDS:-45}
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The play script shares build/ with the tests off: turn them on again.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DTESMO_BENCH=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
