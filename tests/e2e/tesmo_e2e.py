@@ -46,6 +46,9 @@ MAIN_PLACEMENT_KEY = PROGRAM_KEY + "\\Forms\\TMainWin"
 STORE_HEADER = "Windows Registry Editor Version 5.00"
 
 TOOL_TIMEOUT = 10
+# A sanitizer build runs the program several times slower: the time it is given to start and to
+# end stretches by this factor, which its ctest sets.
+SLOWDOWN = float(os.environ.get("TESMO_E2E_SLOWDOWN", "1"))
 GAME_TIMEOUT = 30
 DROP_TIMEOUT = 3
 # An element handed over when the pile reaches the top settles at once and ends the game: a key
@@ -247,7 +250,7 @@ class Tesmo:
         self.window_manager = window_manager
         self._wm = None
         self.scale = scale
-        self.startup_timeout = startup_timeout
+        self.startup_timeout = startup_timeout * SLOWDOWN
         self.window = None
         self.menu_bar_height = None
         self._xvfb = None
@@ -510,10 +513,11 @@ class Tesmo:
 
     def wait_exit(self, timeout=10):
         """The program's exit status, once it has ended by itself."""
+        timeout *= SLOWDOWN
         try:
             return self._app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise E2eError(f"tesmo still runs after {timeout} s") from None
+            raise E2eError(f"tesmo still runs after {timeout:g} s") from None
 
     def _report_failure(self):
         if self.window is not None and self._app.poll() is None:
