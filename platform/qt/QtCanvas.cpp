@@ -13,16 +13,24 @@ QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
 }
 
+// Every hexagon sets both colours, mostly to the ones already set; a new pen or brush is made only
+// for a change.
 void QtCanvas::SetPenColor(TColor color) {
-    QPen pen = painter.pen();
-    pen.setColor(ToQColor(color, palette));
-    painter.setPen(pen);
+    const QColor wanted = ToQColor(color, palette);
+    if (painter.pen().color() != wanted) {
+        QPen pen = painter.pen();
+        pen.setColor(wanted);
+        painter.setPen(pen);
+    }
 }
 
 void QtCanvas::SetBrushColor(TColor color) {
-    QBrush brush = painter.brush();
-    brush.setColor(ToQColor(color, palette));
-    painter.setBrush(brush);
+    const QColor wanted = ToQColor(color, palette);
+    if (painter.brush().color() != wanted) {
+        QBrush brush = painter.brush();
+        brush.setColor(wanted);
+        painter.setBrush(brush);
+    }
 }
 
 void QtCanvas::Polygon(std::span<const Point> points) {
