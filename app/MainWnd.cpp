@@ -247,6 +247,11 @@ void TMainWin::ShowMessage(const QString& text) {
 void TMainWin::FormKeyDown(std::uint16_t& key) {
     if (Timer->isActive()) {
         FBoard->HandleKeyDown(key);
+        // A Stop or Pause during the blink of this key's drop leaves no tick to show what the
+        // removal scored.
+        if (!Timer->isActive()) {
+            ShowScoreAndLines();
+        }
     }
 }
 
