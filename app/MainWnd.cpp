@@ -16,6 +16,7 @@
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
+#include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/QtCanvas.h"
@@ -241,6 +242,8 @@ void TMainWin::GameOver() {
 void TMainWin::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     this);
+    // The message comes up in the middle of play: the game's keys must not close it unread.
+    const FreshKeysOnly freshKeys(box);
     box.exec();
 }
 
