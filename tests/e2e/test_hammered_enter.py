@@ -14,8 +14,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (GAME_TIMEOUT, SCORE_KEY, E2eError, Tesmo, read_store,  # noqa: E402
-                       run_scenario, wait_for, write_store)
+from tesmo_e2e import (FULL_TABLE, GAME_TIMEOUT, SCORE_KEY, E2eError, Tesmo,  # noqa: E402
+                       read_store, run_scenario, wait_for, write_store)
 
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
@@ -25,10 +25,6 @@ HAMMER_INTERVAL_MS = 30
 HAMMER_AFTER_OPENING = 1.5
 # Longer than the moment without keys that the window waits for.
 PAUSE = 0.8
-
-FULL_TABLE = {"Count": 10}
-for i in range(10):
-    FULL_TABLE |= {f"Name{i}": f"P{i}", f"Score{i}": 1_000_000 - i}
 
 
 def hammer_enter_until_end(tesmo, end_window):
