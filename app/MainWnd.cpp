@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,6 +15,7 @@
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
+#include "engine/GameSeed.h"
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
@@ -135,7 +135,7 @@ void TMainWin::changeEvent(QEvent* event) {
 
 void TMainWin::btnStartClick() {
     FBoard->Reset();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(NewGameSeed());
     FTicks = 0;
     FSeconds = 0;
     Timer->start();

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QDialog>
@@ -214,6 +216,24 @@ TEST_F(MainWndTest, NewGameShowsItsOwnScoreFromTheFirstTick) {
     window->TimerTimer();
     EXPECT_EQ(lbScore->text(), "0");
     EXPECT_EQ(lbLines->text(), "0");
+}
+
+// The generator was seeded with the time in whole seconds: Start, Stop and Start again within
+// one second dealt the same elements.
+TEST_F(MainWndTest, EveryStartDealsANewSequence) {
+    std::vector<std::pair<int, int>> dealt[2];
+    for (auto& game : dealt) {
+        btnStart->click();
+        for (int i = 0; i < 10; ++i) {
+            window->TimerTimer();
+            const Element* falling = board->GetCurrent();
+            ASSERT_NE(falling, nullptr);
+            game.emplace_back(falling->GetKind(), falling->GetRotation());
+            board->Reset();  // the next tick hands over the next element
+        }
+        btnStop->click();
+    }
+    EXPECT_NE(dealt[0], dealt[1]);
 }
 
 TEST_F(MainWndTest, ClockShowsMinutesAndSecondsOfTicksPlayed) {
