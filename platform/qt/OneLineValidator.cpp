@@ -15,8 +15,8 @@ bool BreaksTheLine(QChar c) {
 
 // Of a text without half surrogate pairs.
 qsizetype CodePoints(QStringView text) {
-    return text.size() - std::count_if(text.begin(), text.end(),
-                                       [](QChar c) { return c.isLowSurrogate(); });
+    return text.size() -
+           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
 // Where the longest beginning of line of at most maxCharacters code points ends: at a boundary
@@ -25,8 +25,7 @@ qsizetype CutPosition(const QString& line, int maxCharacters) {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
     qsizetype cut = 0;
     qsizetype kept = 0;
-    for (qsizetype next = graphemes.toNextBoundary(); next > 0;
-         next = graphemes.toNextBoundary()) {
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
         kept += CodePoints(QStringView(line).sliced(cut, next - cut));
         if (kept > maxCharacters) {
             break;
@@ -36,7 +35,7 @@ qsizetype CutPosition(const QString& line, int maxCharacters) {
     if (cut > 0) {
         return cut;
     }
-    for (int kept = 0; kept < maxCharacters; ++kept) {
+    for (int character = 0; character < maxCharacters; ++character) {
         cut += line[cut].isHighSurrogate() ? 2 : 1;
     }
     return cut;
@@ -57,7 +56,8 @@ QString OneLineValidator::OneLine(const QString& text, int maxCharacters) {
             separated = true;
             continue;
         }
-        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         if (c.isSurrogate() && !pair) {
             continue;  // half a character, not one
         }
@@ -86,9 +86,10 @@ QValidator::State OneLineValidator::validate(QString& input, int& pos) const {
                                             [](QChar c) { return !BreaksTheLine(c); });
         const bool beforeCharacter = following != input.end();
         if (beforeCharacter) {
-            upToCursor += following->isSpace() ? QChar::Space : QChar('x');
+            upToCursor += following->isSpace() ? QChar::Space : QChar('x');  // a word goes on there
         }
-        const qsizetype kept = OneLine(upToCursor, maxCharacters).size() - (beforeCharacter ? 1 : 0);
+        const qsizetype kept =
+            OneLine(upToCursor, maxCharacters).size() - (beforeCharacter ? 1 : 0);
         pos = static_cast<int>(std::clamp<qsizetype>(kept, 0, line.size()));
         input = line;
     }

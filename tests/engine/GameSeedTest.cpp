@@ -18,13 +18,13 @@ TEST(GameSeedTest, StartsWithinOneSecondGetDifferentSeeds) {
         std::uint64_t processId;
     };
     const Start starts[] = {
-        {0ns, 1000},   {1ns, 1000},   {2ns, 1000},   {999'999'999ns, 1000},
-        {0ns, 1001},   {1ns, 1001},   {0ns, 0},      {500ms, 4'194'304},
+        {0ns, 1000}, {1ns, 1000}, {2ns, 1000}, {999'999'999ns, 1000},
+        {0ns, 1001}, {1ns, 1001}, {0ns, 0},    {500ms, 4'194'304},
     };
     std::set<unsigned> seeds;
     for (const Start& start : starts) {
-        const auto now = second + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                      start.into);
+        const auto now =
+            second + std::chrono::duration_cast<std::chrono::system_clock::duration>(start.into);
         EXPECT_EQ(GameSeed(now, start.processId), GameSeed(now, start.processId));
         seeds.insert(GameSeed(now, start.processId));
     }

@@ -296,7 +296,9 @@ TEST_F(HighscoresWndTest, NameDialogAsksWithAnEmptyFieldOfAtMost255Characters) {
 TEST_F(HighscoresWndTest, PastedNameIsStoredAsOneLineOfWholeCharacters) {
     const QString emoji = QString::fromUcs4(U"\U0001F600");
     const QString accented = QStringLiteral(u"e\u0301");  // e and a combining acute accent
-    const QString rightToLeft = QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627");
+    // Hebrew and Arabic.
+    const QString rightToLeft =
+        QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627");
     struct Case {
         const char* title;
         QString pasted;
@@ -326,7 +328,8 @@ TEST_F(HighscoresWndTest, PastedNameIsStoredAsOneLineOfWholeCharacters) {
                 NameField(dialog).paste();
                 ClickButton(dialog, QDialogButtonBox::Ok);
             }),
-            ModalScript::Expect<THighscoresWin>([](THighscoresWin& shown) { shown.btnCloseClick(); }),
+            ModalScript::Expect<THighscoresWin>(
+                [](THighscoresWin& shown) { shown.btnCloseClick(); }),
         });
         window.NewRecord(700);
 
