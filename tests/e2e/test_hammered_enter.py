@@ -14,8 +14,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (FULL_TABLE, GAME_TIMEOUT, SCORE_KEY, E2eError, Tesmo,  # noqa: E402
-                       read_store, run_scenario, wait_for, write_store)
+from tesmo_e2e import (FULL_TABLE, GAME_TIMEOUT, SCORE_KEY, SLOWDOWN, E2eError,  # noqa: E402
+                       Tesmo, read_store, run_scenario, wait_for, write_store)
 
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
@@ -23,8 +23,9 @@ NAME = "Hammer"
 HAMMER_INTERVAL_MS = 30
 # Well past the half second in which the window drops every key.
 HAMMER_AFTER_OPENING = 1.5
-# Longer than the moment without keys that the window waits for.
-PAUSE = 0.8
+# Longer than the moment without keys that the window waits for, also when a slower build of
+# the program takes the last hammered keys late.
+PAUSE = 0.8 * SLOWDOWN
 
 
 def hammer_enter_until_end(tesmo, end_window):
