@@ -10,10 +10,10 @@
 class QWidget;
 
 // Lets a window take only keys pressed after it appeared and after the player's keys have
-// paused: a key pressed in its first moments, or before no key has been pressed for a moment,
-// is dropped and makes it wait again, and the auto-repeats of a key held since before it came
-// are dropped. A window that opens in the middle of play so takes no Enter or Space, hammered or
-// held, that was meant for the game.
+// paused: a key pressed in its first moments, or less than a moment after the key before it, is
+// dropped and makes the window wait again, and the auto-repeats of a key held since before it
+// came are dropped. A window that opens in the middle of play so takes no Enter or Space,
+// hammered or held, that was meant for the game.
 class FreshKeysOnly : public QObject {
 public:
     static constexpr std::chrono::milliseconds SettleTime{500};
