@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,6 +15,8 @@
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
+#include "engine/GameSeed.h"
+#include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/QtCanvas.h"
@@ -134,7 +135,7 @@ void TMainWin::changeEvent(QEvent* event) {
 
 void TMainWin::btnStartClick() {
     FBoard->Reset();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(NewGameSeed());
     FTicks = 0;
     FSeconds = 0;
     Timer->start();
@@ -241,12 +242,19 @@ void TMainWin::GameOver() {
 void TMainWin::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     this);
+    // The message comes up in the middle of play: the game's keys must not close it unread.
+    const FreshKeysOnly freshKeys(box);
     box.exec();
 }
 
 void TMainWin::FormKeyDown(std::uint16_t& key) {
     if (Timer->isActive()) {
         FBoard->HandleKeyDown(key);
+        // A Stop or Pause during the blink of this key's drop leaves no tick to show what the
+        // removal scored.
+        if (!Timer->isActive()) {
+            ShowScoreAndLines();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/NumberText.h"
+#include "platform/qt/OneLineValidator.h"
 #include "ui_HighscoresWin.h"
 
 namespace {
@@ -87,7 +88,7 @@ void THighscoresWin::NewRecord(std::int32_t score) {
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        edit->setMaxLength(MaxNameLength);
+        edit->setValidator(new OneLineValidator(MaxNameLength, edit));
     }
     // Enter and Space of the game that has just ended must not confirm or begin the name.
     const FreshKeysOnly freshKeys(dialog);

@@ -18,7 +18,7 @@ class THighscoresWin : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int MaxNameLength = 255;
+    static constexpr int MaxNameLength = 255;  // characters (code points)
     static constexpr const char* NoName = "---";
 
     // The window shows the table; it does not own it.

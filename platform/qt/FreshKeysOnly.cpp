@@ -4,8 +4,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-FreshKeysOnly::FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTime)
-    : window(window), settleTime(settleTime) {
+FreshKeysOnly::FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTime,
+                             std::chrono::milliseconds quietTime)
+    : window(window), settleTime(settleTime), quietTime(quietTime) {
     if (window.isVisible()) {
         shown.start();
     }
@@ -19,6 +20,16 @@ FreshKeysOnly::~FreshKeysOnly() {
 
 bool FreshKeysOnly::IsInWindow(const QObject* watched) const {
     return watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &window;
+}
+
+bool FreshKeysOnly::HasSettled() const {
+    if (!pressedHere.empty()) {
+        return true;
+    }
+    if (!shown.isValid() || shown.elapsed() < settleTime.count()) {
+        return false;
+    }
+    return !sinceDroppedPress.isValid() || sinceDroppedPress.elapsed() >= quietTime.count();
 }
 
 bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
@@ -47,7 +58,9 @@ bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
     if (held != heldFromBefore.end() && held->second == key.timestamp()) {
         return true;
     }
-    if (!shown.isValid() || shown.elapsed() < settleTime.count()) {
+    if (!HasSettled()) {
+        // Keys hammered from the game keep coming: each one puts off the first key taken.
+        sinceDroppedPress.start();
         return true;
     }
     heldFromBefore.erase(key.key());

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QDialog>
@@ -214,6 +216,24 @@ TEST_F(MainWndTest, NewGameShowsItsOwnScoreFromTheFirstTick) {
     window->TimerTimer();
     EXPECT_EQ(lbScore->text(), "0");
     EXPECT_EQ(lbLines->text(), "0");
+}
+
+// The generator was seeded with the time in whole seconds: Start, Stop and Start again within
+// one second dealt the same elements.
+TEST_F(MainWndTest, EveryStartDealsANewSequence) {
+    std::vector<std::pair<int, int>> dealt[2];
+    for (auto& game : dealt) {
+        btnStart->click();
+        for (int i = 0; i < 10; ++i) {
+            window->TimerTimer();
+            const Element* falling = board->GetCurrent();
+            ASSERT_NE(falling, nullptr);
+            game.emplace_back(falling->GetKind(), falling->GetRotation());
+            board->Reset();  // the next tick hands over the next element
+        }
+        btnStop->click();
+    }
+    EXPECT_NE(dealt[0], dealt[1]);
 }
 
 TEST_F(MainWndTest, ClockShowsMinutesAndSecondsOfTicksPlayed) {
@@ -455,6 +475,64 @@ TEST_F(MainWndTest, KeysReachTheBoardAndAreConsumedOnlyWhileRunning) {
     key = vk::Return;
     window->FormKeyDown(key);
     EXPECT_EQ(key, vk::Return);
+}
+
+// Rows 16 to 19 lack only column 12: a bar dropped there fills all four, for 4 + 500 points on
+// top of the fixture's 48.
+constexpr std::string_view FourRowsToFill = R"(
+16 ############.
+17 ############.
+18 ############.
+19 ############.
+)";
+
+// The displays follow the board at every tick, and a Stop or Pause during the blink of a drop's
+// rows stopped the ticks: the player was left with the score of the settle, 52, and no lines.
+TEST_F(MainWndTest, GameStoppedOrPausedDuringABlinkShowsTheRemovalsFigures) {
+    QWidget other;
+    struct Case {
+        const char* during;
+        std::function<void()> act;
+        Controls after;
+    };
+    const Case cases[] = {
+        {"Stop clicked", [&] { QTest::mouseClick(btnStop, Qt::LeftButton); }, Idle},
+        {"Pause clicked", [&] { QTest::mouseClick(btnPause, Qt::LeftButton); }, Paused},
+        {"another window activated",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         },
+         Paused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.during);
+        ASSERT_TRUE(ShowActive());
+        if (btnStop->isEnabled()) {
+            btnStop->click();
+        }
+        btnStart->click();
+        window->TimerTimer();
+        ASSERT_TRUE(BuildBoard(*board, FourRowsToFill));
+        Enter(*board, 3, 0)->SetColumn(12);  // the bar
+
+        bool blinked = false;
+        QTimer::singleShot(0, window.get(), [&] {  // runs inside the first blink
+            blinked = true;
+            window->TimerTimer();  // a tick that comes meanwhile shows the figures of the settle
+            c.act();
+        });
+        std::uint16_t key = vk::Return;
+        window->FormKeyDown(key);
+
+        ASSERT_TRUE(blinked);
+        EXPECT_EQ(State(), c.after);
+        EXPECT_EQ(board->GetScore(), 552);
+        EXPECT_EQ(board->GetLines(), 4);
+        EXPECT_EQ(lbScore->text(), "552");
+        EXPECT_EQ(lbLines->text(), "4");
+    }
 }
 
 TEST_F(MainWndTest, SpaceOnTheFocusedButtonMakesTheElementFallFastInsteadOfClicking) {

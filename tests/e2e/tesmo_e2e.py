@@ -66,6 +66,13 @@ def score_lines(count):
     return lines
 
 
+# A store's score key whose ten entries no game of a few seconds comes near: every such game ends
+# with "Game Over".
+FULL_TABLE = {"Count": 10}
+for _i in range(10):
+    FULL_TABLE |= {f"Name{_i}": f"P{_i}", f"Score{_i}": 1_000_000 - _i}
+
+
 class E2eError(AssertionError):
     """A scenario's expectation that did not hold, or a step that did not happen in time."""
 

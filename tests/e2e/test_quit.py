@@ -15,8 +15,8 @@ import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (MAIN_PLACEMENT_KEY, PROGRAM_KEY, SCORE_KEY, E2eError, Tesmo,  # noqa: E402
-                       read_store, run_scenario, write_store)
+from tesmo_e2e import (FULL_TABLE, MAIN_PLACEMENT_KEY, PROGRAM_KEY, SCORE_KEY,  # noqa: E402
+                       E2eError, Tesmo, read_store, run_scenario, write_store)
 
 NAME_DIALOG = "Tesmo - Highscore"
 LIST_WINDOW = "Tesmo - Highscores"
@@ -25,10 +25,6 @@ NAME = "Grace"
 QUIT_TIMEOUT = 5
 
 ONE_ENTRY = {"Count": 1, "Name0": "Bob", "Score0": 7}
-# No game of a few seconds comes near these: every game ends with "Game Over".
-FULL_TABLE = {"Count": 10}
-for i in range(10):
-    FULL_TABLE |= {f"Name{i}": f"P{i}", f"Score{i}": 1_000_000 - i}
 
 
 class SilentProxy:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -287,6 +288,61 @@ TEST_F(HighscoresWndTest, NameDialogAsksWithAnEmptyFieldOfAtMost255Characters) {
     window.NewRecord(1);
     ASSERT_EQ(table->GetCount(), 1);
     EXPECT_EQ(table->GetEntry(0).GetName(), std::string(255, 'x'));
+}
+
+// A name is one line of text of at most 255 characters (code points), however it comes in: a
+// NUL or a newline in a pasted name was stored as raw bytes, the NUL cut it short when read back,
+// and 200 emoji were cut at 255 UTF-16 units, half an emoji stored as "?".
+TEST_F(HighscoresWndTest, PastedNameIsStoredAsOneLineOfWholeCharacters) {
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString accented = QStringLiteral(u"e\u0301");  // e and a combining acute accent
+    // Hebrew and Arabic.
+    const QString rightToLeft =
+        QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627");
+    struct Case {
+        const char* title;
+        QString pasted;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"a NUL between words", QStringLiteral("nul") + QChar(0) + QStringLiteral("after"),
+         "nul after"},
+        {"two lines", "Ada\r\nLovelace\r\n", "Ada Lovelace"},
+        {"tabs around words and beside a space", "\tAda \tLovelace\t", "Ada Lovelace"},
+        {"C1 controls", QStringLiteral(u"\u009BAda\u0085Lovelace\u009C"), "Ada Lovelace"},
+        {"escape, DEL and a line separator", QStringLiteral(u"\x1B[1mAda\x7F\u2028Lovelace"),
+         "[1mAda Lovelace"},
+        {"200 emoji", emoji.repeated(200), emoji.repeated(200)},
+        {"300 emoji", emoji.repeated(300), emoji.repeated(THighscoresWin::MaxNameLength)},
+        {"letters with combining marks", accented.repeated(200), accented.repeated(127)},
+        {"right-to-left text", rightToLeft, rightToLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        UseFreshStore();
+        const auto table = TableOf({});
+        THighscoresWin window(nullptr, *table);
+        ModalScript script({
+            ModalScript::Expect<QInputDialog>([&c](QInputDialog& dialog) {
+                QApplication::clipboard()->setText(c.pasted);
+                NameField(dialog).paste();
+                ClickButton(dialog, QDialogButtonBox::Ok);
+            }),
+            ModalScript::Expect<THighscoresWin>(
+                [](THighscoresWin& shown) { shown.btnCloseClick(); }),
+        });
+        window.NewRecord(700);
+
+        const std::string stored = c.stored.toStdString();
+        ASSERT_EQ(table->GetCount(), 1);
+        EXPECT_EQ(table->GetEntry(0).GetName(), stored);
+        EXPECT_EQ(StoredEntries(), (Entries{{stored, 700}}));
+        const std::string file =
+            ReadTextFile(std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) /
+                         "Quenlar" / "registry.reg");
+        EXPECT_NE(file.find("\"Name0\"=\"" + stored + "\""), std::string::npos)
+            << "not stored as a line of text:\n" << file;
+    }
 }
 
 TEST_F(HighscoresWndTest, NewRecordListsTheEntryAtItsSortedPosition) {

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/qt/FreshKeysOnly.h"
@@ -135,5 +136,52 @@ TEST_P(FreshKeysOnlyTest, WindowTakesOnlyKeysPressedAfterItCame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FreshKeysOnlyTest, testing::ValuesIn(Cases));
+
+void Send(QWidget& target, const std::vector<Key>& keys) {
+    static quint64 time = 0;
+    for (const Key& k : keys) {
+        QKeyEvent event(k.type, k.key, Qt::NoModifier, TextOf(k.key), k.autoRepeat);
+        event.setTimestamp(time += 30);
+        QApplication::sendEvent(&target, &event);
+    }
+}
+
+// Enter pressed every 30 ms from the game on: each press in the window's first moments, and
+// each one after them that comes before the keys have paused, puts off the first key taken.
+TEST(FreshKeysOnlyHammeredTest, WindowTakesKeysOnlyOnceTheHammeringHasPaused) {
+    struct Case {
+        const char* title;
+        std::chrono::milliseconds quietTime;
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a key after a pause is taken", 300ms, "a", true},
+        {"no pause is long enough", 1h, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        QInputDialog dialog;
+        dialog.setInputMode(QInputDialog::TextInput);
+        auto* field = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        const FreshKeysOnly freshKeys(dialog, 100ms, c.quietTime);
+        dialog.show();
+        field->setFocus();
+
+        QElapsedTimer hammering;
+        hammering.start();
+        while (hammering.elapsed() < 400) {  // well past the first moments
+            Send(*field, Typed(Qt::Key_Return));
+            QTest::qWait(30);
+        }
+        ASSERT_TRUE(dialog.isVisible()) << "a hammered Enter confirmed the dialog";
+        QTest::qWait(600);
+        Send(*field, Typed(Qt::Key_A));
+        Send(*field, Typed(Qt::Key_Return));
+        EXPECT_EQ(field->text().toStdString(), c.name);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+    }
+}
 
 }  // namespace
