@@ -335,8 +335,11 @@ class Tesmo:
         runtime = os.path.join(self._tmp, "runtime")
         os.makedirs(runtime, mode=0o700)
         os.makedirs(self.config_dir, exist_ok=True)
+        # The scenarios read English captions unless one asks for another language.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
         env.update(DISPLAY=":" + line.decode().strip(), XDG_CONFIG_HOME=self.config_dir,
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         self._env = env
 
     def _start_window_manager(self):
