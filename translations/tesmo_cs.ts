@@ -5,154 +5,155 @@
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>
-        <translation type="unfinished"></translation>
+        <translation>O hře Tesmo</translation>
     </message>
     <message>
         <source>Tesmo v%d.%d
 Copyright %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
     </message>
     <message>
         <source>This game is GiftWare. If you like it, please have a look at</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato hra je GiftWare. Pokud se vám líbí, podívejte se prosím na</translation>
     </message>
     <message>
         <source>Click to visit my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepněte pro zobrazení mého seznamu přání</translation>
     </message>
     <message>
         <source>my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>můj seznam přání</translation>
     </message>
     <message>
         <source>Visit the website for news, updates and other great software</source>
-        <translation type="unfinished"></translation>
+        <translation>Navštivte web, kde najdete novinky, aktualizace a další skvělé programy</translation>
     </message>
     <message>
         <source>Click to visit my homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepněte pro návštěvu mé domovské stránky</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>THighscoresWin</name>
     <message>
         <source>Tesmo - Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo – Nejlepší skóre</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poř.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zavřít</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší skóre</translation>
     </message>
     <message>
         <source>Tesmo - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo – Nový rekord</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte své jméno</translation>
     </message>
 </context>
 <context>
     <name>TMainWin</name>
     <message>
         <source>Next element</source>
-        <translation type="unfinished"></translation>
+        <translation>Další dílek</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Řady</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauza</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;kračovat</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hra</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;View highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nejlepší skóre...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;Send a gift to the author...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poslat autorovi dárek...</translation>
     </message>
     <message>
         <source>Check for &amp;updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat &amp;aktualizace...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O hře...</translation>
     </message>
     <message>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Herní plocha</translation>
     </message>
     <message>
         <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šipky vlevo a vpravo posouvají dílek, nahoru a dolů jím otáčejí, mezerník ho nechá rychle padat a Enter ho hned shodí.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry</translation>
     </message>
 </context>
 </TS>

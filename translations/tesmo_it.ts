@@ -5,154 +5,155 @@
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tesmo</translation>
     </message>
     <message>
         <source>Tesmo v%d.%d
 Copyright %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
     </message>
     <message>
         <source>This game is GiftWare. If you like it, please have a look at</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gioco è GiftWare. Se ti piace, dai un&apos;occhiata alla</translation>
     </message>
     <message>
         <source>Click to visit my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per vedere la mia lista dei desideri</translation>
     </message>
     <message>
         <source>my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>mia lista dei desideri</translation>
     </message>
     <message>
         <source>Visit the website for news, updates and other great software</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita il sito web per novità, aggiornamenti e altri ottimi programmi</translation>
     </message>
     <message>
         <source>Click to visit my homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per visitare la mia homepage</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>THighscoresWin</name>
     <message>
         <source>Tesmo - Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo – Punteggi migliori</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggi migliori</translation>
     </message>
     <message>
         <source>Tesmo - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo – Nuovo record</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome</translation>
     </message>
 </context>
 <context>
     <name>TMainWin</name>
     <message>
         <source>Next element</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo pezzo</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linee</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avvia</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riprendi</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gioco</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;View highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra punteggi migliori...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Send a gift to the author...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invia un regalo all&apos;autore...</translation>
     </message>
     <message>
         <source>Check for &amp;updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca &amp;aggiornamenti...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info&amp;rmazioni...</translation>
     </message>
     <message>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di gioco</translation>
     </message>
     <message>
         <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra e Destra spostano il pezzo, Su e Giù lo ruotano, Spazio lo fa cadere veloce e Invio lo fa cadere subito.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita</translation>
     </message>
 </context>
 </TS>

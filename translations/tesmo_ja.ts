@@ -5,154 +5,155 @@
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo について</translation>
     </message>
     <message>
         <source>Tesmo v%d.%d
 Copyright %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
     </message>
     <message>
         <source>This game is GiftWare. If you like it, please have a look at</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームはギフトウェアです。ぜひご覧ください:</translation>
     </message>
     <message>
         <source>Click to visit my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックしてほしい物リストを開きます</translation>
     </message>
     <message>
         <source>my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>私のほしい物リスト</translation>
     </message>
     <message>
         <source>Visit the website for news, updates and other great software</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースや更新、ほかのソフトはウェブサイトで</translation>
     </message>
     <message>
         <source>Click to visit my homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックしてホームページを開きます</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>THighscoresWin</name>
     <message>
         <source>Tesmo - Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo - ハイスコア</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>順位</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイスコア</translation>
     </message>
     <message>
         <source>Tesmo - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo - 新記録</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を入力してください</translation>
     </message>
 </context>
 <context>
     <name>TMainWin</name>
     <message>
         <source>Next element</source>
-        <translation type="unfinished"></translation>
+        <translation>次のブロック</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>ライン</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>タイム</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>最高記録</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>スタート(&amp;S)</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>ストップ(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>再開(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;View highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイスコアを表示(&amp;V)...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Send a gift to the author...</source>
-        <translation type="unfinished"></translation>
+        <translation>作者にギフトを贈る(&amp;S)...</translation>
     </message>
     <message>
         <source>Check for &amp;updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認(&amp;U)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)...</translation>
     </message>
     <message>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームフィールド</translation>
     </message>
     <message>
         <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>左右キーでブロックを移動、上下キーで回転、スペースキーで高速落下、Enter キーで即座に落とします。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームオーバー</translation>
     </message>
 </context>
 </TS>

@@ -5,154 +5,155 @@
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tesmo</translation>
     </message>
     <message>
         <source>Tesmo v%d.%d
 Copyright %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
     </message>
     <message>
         <source>This game is GiftWare. If you like it, please have a look at</source>
-        <translation type="unfinished"></translation>
+        <translation>Este jogo é GiftWare. Se você gostou, dê uma olhada na</translation>
     </message>
     <message>
         <source>Click to visit my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ver minha lista de desejos</translation>
     </message>
     <message>
         <source>my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>minha lista de desejos</translation>
     </message>
     <message>
         <source>Visit the website for news, updates and other great software</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite o site para ver notícias, atualizações e outros ótimos programas</translation>
     </message>
     <message>
         <source>Click to visit my homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para visitar minha página</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>THighscoresWin</name>
     <message>
         <source>Tesmo - Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo – Recordes</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Tesmo - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo – Novo recorde</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome</translation>
     </message>
 </context>
 <context>
     <name>TMainWin</name>
     <message>
         <source>Next element</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima peça</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorde</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ausar</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;View highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver recordes...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Send a gift to the author...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar um presente ao autor...</translation>
     </message>
     <message>
         <source>Check for &amp;updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar &amp;atualizações...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obre...</translation>
     </message>
     <message>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro do jogo</translation>
     </message>
     <message>
         <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda e Direita movem a peça, Cima e Baixo a giram, Espaço a faz cair rápido e Enter a solta de uma vez.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo</translation>
     </message>
 </context>
 </TS>

@@ -5,154 +5,155 @@
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Tesmo</translation>
     </message>
     <message>
         <source>Tesmo v%d.%d
 Copyright %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
     </message>
     <message>
         <source>This game is GiftWare. If you like it, please have a look at</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта игра — GiftWare. Если она вам понравилась, загляните в</translation>
     </message>
     <message>
         <source>Click to visit my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы открыть мой список желаний</translation>
     </message>
     <message>
         <source>my wish-list</source>
-        <translation type="unfinished"></translation>
+        <translation>мой список желаний</translation>
     </message>
     <message>
         <source>Visit the website for news, updates and other great software</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетите сайт: новости, обновления и другие отличные программы</translation>
     </message>
     <message>
         <source>Click to visit my homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы открыть мой сайт</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>THighscoresWin</name>
     <message>
         <source>Tesmo - Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo — Рекорды</translation>
     </message>
     <message>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Highscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Tesmo - Highscore</source>
-        <translation type="unfinished"></translation>
+        <translation>Tesmo — Новый рекорд</translation>
     </message>
     <message>
         <source>Please enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите своё имя</translation>
     </message>
 </context>
 <context>
     <name>TMainWin</name>
     <message>
         <source>Next element</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая фигура</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Линии</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Старт</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;топ</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пауза</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр&amp;одолжить</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>&amp;View highscores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Рекорды...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Send a gift to the author...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сделать подарок автору...</translation>
     </message>
     <message>
         <source>Check for &amp;updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить о&amp;бновления...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе...</translation>
     </message>
     <message>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Игровое поле</translation>
     </message>
     <message>
         <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки влево и вправо двигают фигуру, вверх и вниз поворачивают её, пробел ускоряет падение, а Enter сразу бросает её вниз.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена</translation>
     </message>
 </context>
 </TS>

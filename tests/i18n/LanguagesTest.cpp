@@ -99,7 +99,7 @@ std::vector<std::string> TextsCutShort(const QWidget& window) {
         for (int column = 0; column < table->columnCount(); ++column) {
             const QString text = table->horizontalHeaderItem(column)->text();
             if (TextWidth(header, text) + 2 * margin > header.sectionSize(column)) {
-                report(header, text);
+                report(*table, text);
             }
         }
     }
