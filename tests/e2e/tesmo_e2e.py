@@ -500,8 +500,9 @@ class Tesmo:
         return _run(["xprop", "-len", "100000000", "-id", window or self.window, name],
                     self._env).decode().strip()
 
-    def save_screenshot(self, path):
-        _run(["import", "-silent", "-window", self.window, path], self._env)
+    def save_screenshot(self, path, window=None):
+        """Saves a picture of a window (the main window by default) to path."""
+        _run(["import", "-silent", "-window", window or self.window, path], self._env)
 
     def exit_by_menu(self):
         """Leaves by Game > Exit and checks that the program ends with status 0."""
