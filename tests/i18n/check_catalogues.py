@@ -1,8 +1,9 @@
-"""Checks every catalogue in translations/: each entry translated (none unfinished, obsolete or
+"""Checks every catalogue in translations/ and the desktop files: each entry translated (none unfinished, obsolete or
 vanished), the placeholders of its source kept (%1, %d, %s), and the access keys of a window
 unique in every language: one access key wherever the source has one, and no two controls that
-answer the same Alt key at once (a window's buttons and menu titles; the items of one menu).
-Usage: python3 check_catalogues.py <translations folder> <folder of the .ui files>"""
+answer the same Alt key at once (a window's buttons and menu titles; the items of one menu); the
+desktop entry and the metainfo translated into every language of the catalogues.
+Usage: python3 check_catalogues.py <translations folder> <resources folder (.ui, desktop files)>"""
 
 import collections
 import glob
@@ -83,6 +84,27 @@ def check_file(path, groups):
     return problems
 
 
+def check_desktop_files(resources, languages):
+    """The desktop entry and the metainfo speak every language the catalogues do."""
+    problems = []
+    entry = os.path.join(resources, "example.quenlar.Tesmo.desktop")
+    with open(entry, encoding="utf-8") as file:
+        keys = {line.split("=", 1)[0] for line in file if "=" in line}
+    metainfo = ET.parse(os.path.join(resources, "example.quenlar.Tesmo.metainfo.xml.in")).getroot()
+    xml_lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    english = [e for e in metainfo.iter() if e.tag in ("summary", "p", "li")
+               and xml_lang not in e.attrib]
+    for language in languages:
+        for key in ("GenericName", "Comment", "Keywords"):
+            if f"{key}[{language}]" not in keys:
+                problems.append(f"{os.path.basename(entry)}: no {key}[{language}]")
+        translated = [e for e in metainfo.iter() if e.get(xml_lang) == language]
+        if len(translated) != len(english):
+            problems.append(f"metainfo: {len(translated)} texts in {language}, "
+                            f"{len(english)} in English")
+    return problems
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -94,6 +116,8 @@ def main():
         print(f"no catalogue in {folder}", file=sys.stderr)
         return 1
     problems = [p for path in files for p in check_file(path, groups)]
+    languages = sorted({os.path.basename(f).split("_", 1)[1][:-len(".ts")] for f in files})
+    problems += check_desktop_files(ui_folder, languages)
     for problem in problems:
         print(problem)
     print(f"{len(files)} catalogues, {len(problems)} problems")
