@@ -10,7 +10,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core fonts-noto-cjk openbox
-  at-spi2-core python3-pyatspi dbus
+  at-spi2-core python3-pyatspi dbus-daemon
   python3
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
