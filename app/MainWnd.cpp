@@ -1,9 +1,5 @@
 #include "app/MainWnd.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +7,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "app/About.h"
 #include "app/Resources.h"

@@ -252,6 +252,17 @@ TEST_P(LanguageTest, AboutWindowShowsTheCataloguesCaptionsUncut) {
     about.exec();
 }
 
+TEST_P(LanguageTest, UpdateCheckSpeaksTheSameLanguage) {
+    // libkestrup.so carries its own catalogue; the game installs it with its own.
+    const Catalogue updateCatalogue(QStringLiteral("kestrup"), language);
+    for (const char* source :
+         {"Checking for updates...", "Cancel", "Open download page", "%1 %2 is up to date."}) {
+        EXPECT_EQ(QCoreApplication::translate("UpdateCheck", source),
+                  updateCatalogue.Text("UpdateCheck", source))
+            << source;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageTest, testing::ValuesIn(AllLanguages()),
                          LanguageName);
 
