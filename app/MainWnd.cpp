@@ -1,5 +1,9 @@
 #include "app/MainWnd.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -7,9 +11,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
 
 #include "app/About.h"
 #include "app/Resources.h"

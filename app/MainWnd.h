@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
-#include <cstdint>
-#include <memory>
-#include <optional>
 
 #include "engine/Element.h"
 #include "engine/GameTable.h"

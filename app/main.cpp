@@ -1,5 +1,6 @@
-#include <QLocale>
 #include <exception>
+
+#include <QLocale>
 
 #include "app/Application.h"
 #include "app/MainWnd.h"

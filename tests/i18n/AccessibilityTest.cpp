@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include <memory>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <memory>
+#include <gtest/gtest.h>
 
 #include "app/MainWnd.h"
 #include "engine/GameTable.h"

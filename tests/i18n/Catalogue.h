@@ -1,8 +1,9 @@
 #pragma once
 
+#include <ostream>
+
 #include <QHash>
 #include <QString>
-#include <ostream>
 
 // Failed comparisons of texts print them readably.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -1,4 +1,7 @@
-#include <gtest/gtest.h>
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QGroupBox>
@@ -11,10 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
-#include <climits>
-#include <functional>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include "app/About.h"
 #include "app/Application.h"
