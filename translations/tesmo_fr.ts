@@ -15,7 +15,7 @@ Copyright %s</translation>
     </message>
     <message>
         <source>This game is GiftWare. If you like it, please have a look at</source>
-        <translation>Ce jeu est un GiftWare. S&apos;il vous plaît, jetez un coup d&apos;œil à</translation>
+        <translation>Ce jeu est un GiftWare. Si vous l&apos;aimez, jetez un coup d&apos;œil à</translation>
     </message>
     <message>
         <source>Click to visit my wish-list</source>
