@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -62,12 +63,20 @@ QString Translations::CatalogueFolder() {
 }
 
 QString Translations::ChooseLanguage(const QStringList& uiLanguages) {
+    // Qt follows zh-TW with a bare zh, which would mean Simplified Chinese: a language keeps the
+    // script its first mention asked for.
+    QHash<QLocale::Language, QLocale::Script> scripts;
     for (const QString& uiLanguage : uiLanguages) {
+        const QLocale wanted(uiLanguage);
+        if (!scripts.contains(wanted.language())) {
+            scripts.insert(wanted.language(), wanted.script());
+        }
+        const QLocale::Script script = scripts.value(wanted.language());
         for (const QString& candidate : Candidates(uiLanguage)) {
             if (candidate == u"en") {
                 return {};
             }
-            if (HasGameCatalogue(candidate)) {
+            if (HasGameCatalogue(candidate) && QLocale(candidate).script() == script) {
                 return candidate;
             }
         }
