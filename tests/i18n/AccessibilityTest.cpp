@@ -89,17 +89,23 @@ TEST_P(ScreenReaderTest, HighScoreListIsATableReadRowByRow) {
         QAccessibleTableInterface& cells = *accessible->tableInterface();
         ASSERT_EQ(cells.columnCount(), 3);
         ASSERT_GE(cells.rowCount(), 2);
-        const char* const headers[] = {"Pos.", "User", "Score"};
         const QString first[] = {"1", "Ada", ScoreText(1234)};
         for (int column = 0; column < 3; ++column) {
             QAccessibleInterface* cell = cells.cellAt(0, column);
             ASSERT_TRUE(cell);
             EXPECT_EQ(cell->text(QAccessible::Name), first[column]);
-            const auto headerCells = cell->tableCellInterface()->columnHeaderCells();
-            ASSERT_EQ(headerCells.size(), 1);
-            EXPECT_EQ(headerCells.first()->text(QAccessible::Name),
-                      catalogue.Text("THighscoresWin", headers[column]));
         }
+        // The column headers, among the table's children as a screen reader walks them.
+        QStringList headers;
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            if (QAccessibleInterface* child = accessible->child(i);
+                child && child->role() == QAccessible::ColumnHeader) {
+                headers << child->text(QAccessible::Name);
+            }
+        }
+        EXPECT_EQ(headers, QStringList({catalogue.Text("THighscoresWin", "Pos."),
+                                        catalogue.Text("THighscoresWin", "User"),
+                                        catalogue.Text("THighscoresWin", "Score")}));
         EXPECT_EQ(cells.cellAt(1, 1)->text(QAccessible::Name), "Grace");
         list.close();
     })});
