@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -71,9 +72,17 @@ TMainWin::TMainWin(QWidget* parent)
     auto* fill = new QVBoxLayout(ui->PanelGame);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FBoard.get());
+    FBoard->setAccessibleName(tr("Game board"));
+    FBoard->setAccessibleDescription(
+        tr("Left and Right move the piece, Up and Down turn it, Space lets it fall fast and "
+           "Enter drops it."));
+    ui->NextElementDisplay->setAccessibleName(tr("Next element"));
 
     FScoreTable = std::make_unique<ScoreTable>();
-    ui->lbRecord->setText(ScoreText(FScoreTable->GetBest()));
+    for (QLabel* display : {ui->lbScore, ui->lbLines, ui->lbTime}) {
+        ShowDisplay(*display, display->text());
+    }
+    ShowDisplay(*ui->lbRecord, ScoreText(FScoreTable->GetBest()));
 
     // Every key passes here before the focused control sees it.
     qApp->installEventFilter(this);
@@ -173,7 +182,7 @@ void TMainWin::TimerTimer() {
     if (++FTicks >= ticksPerSecond) {
         ++FSeconds;
         FTicks = 0;
-        ui->lbTime->setText(QString::asprintf("%.2d:%.2d", FSeconds / 60, FSeconds % 60));
+        ShowDisplay(*ui->lbTime, QString::asprintf("%.2d:%.2d", FSeconds / 60, FSeconds % 60));
     }
 
     FBoard->Tick(Timer->interval());
@@ -181,7 +190,7 @@ void TMainWin::TimerTimer() {
         // The game-over box and the name entry stand over the final figures.
         ShowScoreAndLines();
         GameOver();
-        ui->lbRecord->setText(ScoreText(FScoreTable->GetBest()));
+        ShowDisplay(*ui->lbRecord, ScoreText(FScoreTable->GetBest()));
     } else if (FBoard->NeedElement() && !FBoard->HasEnded() && FNextElement) {
         // A tick inside the blink of the last rows of an ended game must not revive it: the
         // waiting element stays in the preview until the next Start.
@@ -195,12 +204,18 @@ void TMainWin::ShowScoreAndLines() {
     // Building a text allocates, and most ticks change neither number.
     if (const std::int32_t score = FBoard->GetScore(); score != FShownScore) {
         FShownScore = score;
-        ui->lbScore->setText(ScoreText(score));
+        ShowDisplay(*ui->lbScore, ScoreText(score));
     }
     if (const std::int32_t lines = FBoard->GetLines(); lines != FShownLines) {
         FShownLines = lines;
-        ui->lbLines->setText(QString::number(lines));
+        ShowDisplay(*ui->lbLines, QString::number(lines));
     }
+}
+
+void TMainWin::ShowDisplay(QLabel& display, const QString& value) {
+    display.setText(value);
+    const auto* box = qobject_cast<const QGroupBox*>(display.parentWidget());
+    display.setAccessibleName(tr("%1: %2").arg(box ? box->title() : QString(), value));
 }
 
 void TMainWin::NewNextElement() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -68,6 +69,8 @@ private:
     void FormDestroy();
     void FillUpdateRequest();
     void ShowScoreAndLines();
+    // A display's figure, and what a screen reader says of it: its caption and the figure.
+    static void ShowDisplay(QLabel& display, const QString& value);
     void ShowMessage(const QString& text);
 
     // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.

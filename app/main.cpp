@@ -1,11 +1,15 @@
 #include <exception>
 
+#include <QLocale>
+
 #include "app/Application.h"
 #include "app/MainWnd.h"
 #include "platform/qt/TerminationSignals.h"
+#include "platform/qt/Translations.h"
 
 int main(int argc, char** argv) {
     TesmoApplication app(argc, argv);
+    const Translations translations(QLocale::system().uiLanguages());
     try {
         TesmoApplication::setApplicationName("Tesmo");
         // Desktops match the running window to its entry and icon by this name.

@@ -15,6 +15,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Qt's own catalogues translate the standard buttons (OK, Cancel, Close).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TESMO_PRODUCT_PAGE_URL}")
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/DebianDepends.cmake
   INPUT ${PROJECT_SOURCE_DIR}/cmake/DebianDepends.cmake.in)

@@ -1,5 +1,7 @@
 #include "kestrup/CheckOutcome.h"
 
+#include <QCoreApplication>
+
 #include "kestrup/DescriptorParser.h"
 
 namespace kestrup {
@@ -10,15 +12,17 @@ QString FromText(const char* text) {
 }
 
 CheckOutcome CannotCheck(std::int32_t result, const QString& reason) {
-    return {OutcomeKind::CannotCheck,
-            result,
-            QStringLiteral("Could not check for updates: %1").arg(reason),
-            {}};
+    return {
+        OutcomeKind::CannotCheck,
+        result,
+        QCoreApplication::translate("UpdateCheck", "Could not check for updates: %1").arg(reason),
+        {}};
 }
 
 CheckOutcome Malformed() {
     return CannotCheck(KSTP_RESULT_MALFORMED,
-                       QStringLiteral("the update information on the server is not valid."));
+                       QCoreApplication::translate(
+                           "UpdateCheck", "the update information on the server is not valid."));
 }
 
 CheckOutcome FetchFailed(const QString& reason) {
@@ -42,8 +46,9 @@ QString DefaultTitle() {
 }
 
 CheckOutcome InvalidRequestOutcome() {
-    return CannotCheck(KSTP_RESULT_INVALID_REQUEST,
-                       QStringLiteral("no valid update address was given."));
+    return CannotCheck(
+        KSTP_RESULT_INVALID_REQUEST,
+        QCoreApplication::translate("UpdateCheck", "no valid update address was given."));
 }
 
 CheckOutcome EvaluateFetch(const CheckRequest& request, const FetchResult& fetched) {
@@ -57,30 +62,37 @@ CheckOutcome EvaluateFetch(const CheckRequest& request, const FetchResult& fetch
         case FetchStatus::TooLarge:
             return Malformed();
         case FetchStatus::HostNotFound:
-            return FetchFailed(QStringLiteral(
+            return FetchFailed(QCoreApplication::translate(
+                "UpdateCheck",
                 "the update server was not found. Are you connected to the internet?"));
         case FetchStatus::ConnectionRefused:
-            return FetchFailed(QStringLiteral("the update server refused the connection."));
+            return FetchFailed(QCoreApplication::translate(
+                "UpdateCheck", "the update server refused the connection."));
         case FetchStatus::NetworkError:
             return FetchFailed(
-                QStringLiteral("a network error occurred (%1).").arg(fetched.detail));
+                QCoreApplication::translate("UpdateCheck", "a network error occurred (%1).")
+                    .arg(fetched.detail));
         case FetchStatus::HttpError:
-            return FetchFailed(QStringLiteral("the update server answered with HTTP status %1.")
+            return FetchFailed(QCoreApplication::translate(
+                                   "UpdateCheck", "the update server answered with HTTP status %1.")
                                    .arg(fetched.httpStatus));
         case FetchStatus::Timeout:
-            return FetchFailed(QStringLiteral("the update server did not answer in time."));
+            return FetchFailed(QCoreApplication::translate(
+                "UpdateCheck", "the update server did not answer in time."));
         case FetchStatus::TooManyRedirects:
-            return FetchFailed(QStringLiteral("the update server redirected too many times."));
+            return FetchFailed(QCoreApplication::translate(
+                "UpdateCheck", "the update server redirected too many times."));
         case FetchStatus::BadRedirect:
-            return FetchFailed(
-                QStringLiteral("the update server redirected to an address that is not allowed."));
+            return FetchFailed(QCoreApplication::translate(
+                "UpdateCheck", "the update server redirected to an address that is not allowed."));
     }
 
     const ParsedDescriptor parsed = ParseDescriptor(fetched.body, request.productName);
     if (parsed.error == DescriptorError::ProductMismatch) {
         return CannotCheck(
             KSTP_RESULT_MALFORMED,
-            QStringLiteral("the update information on the server is for another product."));
+            QCoreApplication::translate(
+                "UpdateCheck", "the update information on the server is for another product."));
     }
     if (parsed.error != DescriptorError::None) {
         return Malformed();
@@ -89,14 +101,16 @@ CheckOutcome EvaluateFetch(const CheckRequest& request, const FetchResult& fetch
     const Descriptor& newest = parsed.descriptor;
     const QString title = request.Title();
     if (newest.version > request.installed) {
-        return {OutcomeKind::NewerAvailable, KSTP_RESULT_CHECKED,
-                QStringLiteral("%1 %2 is available. You have version %3.")
-                    .arg(title, newest.version.ToString(), request.installed.ToString()),
-                newest.page};
+        return {
+            OutcomeKind::NewerAvailable, KSTP_RESULT_CHECKED,
+            QCoreApplication::translate("UpdateCheck", "%1 %2 is available. You have version %3.")
+                .arg(title, newest.version.ToString(), request.installed.ToString()),
+            newest.page};
     }
     return {OutcomeKind::UpToDate,
             KSTP_RESULT_CHECKED,
-            QStringLiteral("%1 %2 is up to date.").arg(title, request.installed.ToString()),
+            QCoreApplication::translate("UpdateCheck", "%1 %2 is up to date.")
+                .arg(title, request.installed.ToString()),
             {}};
 }
 

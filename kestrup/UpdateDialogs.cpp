@@ -24,9 +24,11 @@ FetchResult UpdateDialogs::FetchWithProgress(UpdateFetcher& fetcher, const QUrl&
         return {FetchStatus::BadUrl};
     }
 
-    QProgressDialog progress(QStringLiteral("Checking for updates..."), QStringLiteral("Cancel"), 0,
-                             0, QApplication::activeWindow());
-    progress.setWindowTitle(QStringLiteral("%1 - Checking for updates").arg(title));
+    QProgressDialog progress(QCoreApplication::translate("UpdateCheck", "Checking for updates..."),
+                             QCoreApplication::translate("UpdateCheck", "Cancel"), 0, 0,
+                             QApplication::activeWindow());
+    progress.setWindowTitle(
+        QCoreApplication::translate("UpdateCheck", "%1 - Checking for updates").arg(title));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     QObject::connect(&progress, &QProgressDialog::canceled, &fetcher, &UpdateFetcher::Cancel);
@@ -52,8 +54,8 @@ void UpdateDialogs::Show(const CheckOutcome& outcome) const {
     }
     QMessageBox box(QMessageBox::Information, title, outcome.message, QMessageBox::NoButton,
                     parent);
-    QPushButton* const openPage =
-        box.addButton(QStringLiteral("Open download page"), QMessageBox::AcceptRole);
+    QPushButton* const openPage = box.addButton(
+        QCoreApplication::translate("UpdateCheck", "Open download page"), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Close);
     box.setDefaultButton(openPage);
     box.exec();

@@ -49,6 +49,7 @@ THighscoresWin::THighscoresWin(QWidget* owner, ScoreTable& table)
     ui->List->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Rows as tight as a report list's, so that most of the ten show at once.
     ui->List->verticalHeader()->setDefaultSectionSize(ui->List->fontMetrics().height() + 4);
+    ui->List->setAccessibleName(tr("Highscores"));
     connect(ui->btnClose, &QPushButton::clicked, this, &THighscoresWin::btnCloseClick);
     FormStorage1.Restore();
 }

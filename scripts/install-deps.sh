@@ -7,8 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox
+  xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core fonts-noto-cjk openbox
+  at-spi2-core python3-pyatspi dbus-daemon
   python3
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )

@@ -342,8 +342,11 @@ class Tesmo:
         runtime = os.path.join(self._tmp, "runtime")
         os.makedirs(runtime, mode=0o700)
         os.makedirs(self.config_dir, exist_ok=True)
+        # The scenarios read English captions unless one asks for another language.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
         env.update(DISPLAY=":" + line.decode().strip(), XDG_CONFIG_HOME=self.config_dir,
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         self._env = env
 
     def _start_window_manager(self):
@@ -504,8 +507,9 @@ class Tesmo:
         return _run(["xprop", "-len", "100000000", "-id", window or self.window, name],
                     self._env).decode().strip()
 
-    def save_screenshot(self, path):
-        _run(["import", "-silent", "-window", self.window, path], self._env)
+    def save_screenshot(self, path, window=None):
+        """Saves a picture of a window (the main window by default) to path."""
+        _run(["import", "-silent", "-window", window or self.window, path], self._env)
 
     def exit_by_menu(self):
         """Leaves by Game > Exit and checks that the program ends with status 0."""

@@ -38,7 +38,8 @@ def main(build_dir, work_dir, version):
     check(owners == {"root/root"}, f"owners {owners}")
 
     fields = {name: run(["dpkg-deb", "-f", package, name])
-              for name in ("Package", "Version", "Section", "Architecture", "Depends")}
+              for name in ("Package", "Version", "Section", "Architecture", "Depends",
+                           "Recommends")}
     check(fields["Package"] == "tesmo", f"package name {fields['Package']!r}")
     check(fields["Version"] == version, f"version {fields['Version']!r}, expected {version}")
     check(fields["Section"] == "games", f"section {fields['Section']!r}")
@@ -47,6 +48,9 @@ def main(build_dir, work_dir, version):
     missing = [name for name in QT_LIBRARIES if name not in depends]
     check(not missing, f"Depends lacks {missing}: {fields['Depends']}")
     check("libc6" in depends, f"Depends lacks libc6: {fields['Depends']}")
+    # Qt's own catalogues translate the standard buttons in the player's language.
+    check("qt6-translations-l10n" in fields["Recommends"],
+          f"Recommends lacks qt6-translations-l10n: {fields['Recommends']!r}")
 
     # No maintainer script: with a postrm, dpkg would keep a removed package until purged.
     control = os.path.join(work_dir, "control")

@@ -1,0 +1,120 @@
+#include <memory>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/MainWnd.h"
+#include "engine/GameTable.h"
+#include "platform/qt/NumberText.h"
+#include "platform/qt/Translations.h"
+#include "scores/HighscoresWnd.h"
+#include "tests/i18n/Catalogue.h"
+#include "tests/support/BoardFixtures.h"
+#include "tests/support/ModalScript.h"
+#include "tests/support/ScoreListProbe.h"
+
+namespace {
+
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// What a screen reader reads of the main window, in English and in German.
+class ScreenReaderTest : public testing::TestWithParam<const char*> {
+protected:
+    ScreenReaderTest()
+        : translations({QString::fromUtf8(GetParam())}),
+          catalogue(QStringLiteral("tesmo"), translations.Language()) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(configDir.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+        window = std::make_unique<TMainWin>();
+        board = window->findChild<TGameTable*>("FBoard");
+        ASSERT_TRUE(board);
+    }
+
+    QString Display(const char* caption, const QString& value) const {
+        return catalogue.Text("TMainWin", "%1: %2").arg(catalogue.Text("TMainWin", caption), value);
+    }
+
+    QTemporaryDir configDir;
+    const Translations translations;
+    const Catalogue catalogue;
+    std::unique_ptr<TMainWin> window;
+    TGameTable* board = nullptr;
+};
+
+TEST_P(ScreenReaderTest, NamesTheBoardThePreviewAndEachDisplayWithItsValue) {
+    EXPECT_EQ(AccessibleName(board), catalogue.Text("TMainWin", "Game board"));
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(board)->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("NextElementDisplay")),
+              catalogue.Text("TMainWin", "Next element"));
+    EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbScore")), Display("Score", "0"));
+    EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbLines")), Display("Lines", "0"));
+    EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbTime")), Display("Time", "00:00"));
+    EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbRecord")), Display("Record", "0"));
+}
+
+TEST_P(ScreenReaderTest, ScoreDisplayReadsTheNewScoreAfterRowsAreRemoved) {
+    window->btnStartClick();
+    ASSERT_TRUE(BuildBoard(*board, TwoRowsToFill));
+    BarAboveColumnTwelve(*board);
+    board->Drop();
+    window->TimerTimer();
+    ASSERT_EQ(board->GetLines(), 2);
+    EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbScore")),
+              Display("Score", ScoreText(board->GetScore())));
+    EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbLines")), Display("Lines", "2"));
+    window->btnStopClick();
+}
+
+TEST_P(ScreenReaderTest, HighScoreListIsATableReadRowByRow) {
+    StoreScores({{"Ada", 1234}, {"Grace", 99}});
+    ScoreTable table;
+    THighscoresWin highscores(nullptr, table);
+    const ModalScript script({ModalScript::Expect<THighscoresWin>([&](THighscoresWin& list) {
+        auto* widget = list.findChild<QTableWidget*>("List");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(accessible && accessible->tableInterface());
+        EXPECT_EQ(accessible->role(), QAccessible::Table);
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+                  catalogue.Text("THighscoresWin", "Highscores"));
+        QAccessibleTableInterface& cells = *accessible->tableInterface();
+        ASSERT_EQ(cells.columnCount(), 3);
+        ASSERT_GE(cells.rowCount(), 2);
+        const QString first[] = {"1", "Ada", ScoreText(1234)};
+        for (int column = 0; column < 3; ++column) {
+            QAccessibleInterface* cell = cells.cellAt(0, column);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->text(QAccessible::Name), first[column]);
+        }
+        // The column headers, among the table's children as a screen reader walks them.
+        QStringList headers;
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            if (QAccessibleInterface* child = accessible->child(i);
+                child && child->role() == QAccessible::ColumnHeader) {
+                headers << child->text(QAccessible::Name);
+            }
+        }
+        EXPECT_EQ(headers, QStringList({catalogue.Text("THighscoresWin", "Pos."),
+                                        catalogue.Text("THighscoresWin", "User"),
+                                        catalogue.Text("THighscoresWin", "Score")}));
+        EXPECT_EQ(cells.cellAt(1, 1)->text(QAccessible::Name), "Grace");
+        list.close();
+    })});
+    highscores.exec();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, ScreenReaderTest, testing::Values("en", "de"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/About.h"
+#include "app/Application.h"
+#include "app/MainWnd.h"
+#include "platform/qt/Translations.h"
+#include "scores/HighscoresWnd.h"
+#include "scores/ScoreTable.h"
+#include "tests/i18n/Catalogue.h"
+#include "tests/support/ApplicationEnvironment.h"
+#include "tests/support/ModalScript.h"
+
+namespace {
+
+const auto* const environment =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment<TesmoApplication>);
+
+// Every language the game speaks, and English.
+std::vector<std::string> AllLanguages() {
+    std::vector<std::string> languages = {""};
+    for (const QString& language : QStringLiteral(TESMO_LANGUAGES).split(u',')) {
+        languages.push_back(language.toStdString());
+    }
+    return languages;
+}
+
+std::string LanguageName(const testing::TestParamInfo<std::string>& info) {
+    return info.param.empty() ? "English" : info.param;
+}
+
+// What a widget shows, and the catalogue's text it should be.
+struct Caption {
+    QString shown;
+    const char* context;
+    const char* source;
+};
+
+QString Plain(QString text) {
+    // An access key's marker is not drawn; "&&" is one drawn ampersand.
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x1f"))
+        .remove(u'&')
+        .replace(u'\x1f', u'&');
+}
+
+int TextWidth(const QWidget& widget, const QString& text) {
+    return widget.fontMetrics().horizontalAdvance(Plain(text));
+}
+
+// The texts of a window that its fixed size cuts short, each with what holds it.
+std::vector<std::string> TextsCutShort(const QWidget& window) {
+    std::vector<std::string> cut;
+    const auto report = [&cut](const QWidget& widget, const QString& text) {
+        cut.push_back(widget.objectName().toStdString() + ": " + text.toStdString());
+    };
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        if (TextWidth(*button, button->text()) + 2 * margin > button->width()) {
+            report(*button, button->text());
+        }
+    }
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        if (TextWidth(*box, box->title()) > box->width()) {
+            report(*box, box->title());
+        }
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        const QRect room = label->contentsRect();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), INT_MAX),
+                                                               flags, Plain(label->text()));
+        const QRect inWindow(label->mapTo(&window, QPoint()), label->size());
+        if (needed.width() > room.width() || needed.height() > room.height() ||
+            !window.rect().contains(inWindow)) {
+            report(*label, label->text());
+        }
+    }
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        const QHeaderView& header = *table->horizontalHeader();
+        const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString text = table->horizontalHeaderItem(column)->text();
+            if (TextWidth(header, text) + 2 * margin > header.sectionSize(column)) {
+                report(*table, text);
+            }
+        }
+    }
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        // A menu bar too narrow for its titles would wrap them into a second row.
+        for (QAction* action : bar->actions()) {
+            const QRect place = bar->actionGeometry(action);
+            if (place.right() >= bar->width() ||
+                place.top() > bar->actionGeometry(bar->actions().first()).top()) {
+                report(*bar, action->text());
+            }
+        }
+    }
+    return cut;
+}
+
+class LanguageTest : public testing::TestWithParam<std::string> {
+protected:
+    LanguageTest()
+        : language(QString::fromStdString(GetParam())),
+          translations(language.isEmpty() ? QStringList{QStringLiteral("en")}
+                                          : QStringList{language}),
+          catalogue(QStringLiteral("tesmo"), language) {}
+
+    void SetUp() override {
+        ASSERT_EQ(translations.Language(), language);
+        ASSERT_TRUE(language.isEmpty() || !catalogue.IsEmpty());
+    }
+
+    void ExpectCaptions(const std::vector<Caption>& captions) const {
+        for (const Caption& caption : captions) {
+            EXPECT_EQ(caption.shown, catalogue.Text(caption.context, caption.source))
+                << caption.context << ": " << caption.source;
+        }
+    }
+
+    // Opens the name dialog and then the list, as a new record does, and hands each to look.
+    void WithNameDialogAndList(const std::function<void(QInputDialog&)>& lookAtDialog,
+                               const std::function<void(THighscoresWin&)>& lookAtList) {
+        ScoreTable table;
+        THighscoresWin highscores(nullptr, table);
+        const ModalScript script({ModalScript::Expect<QInputDialog>([&](QInputDialog& dialog) {
+                                      lookAtDialog(dialog);
+                                      dialog.reject();
+                                  }),
+                                  ModalScript::Expect<THighscoresWin>([&](THighscoresWin& list) {
+                                      lookAtList(list);
+                                      list.close();
+                                  })});
+        highscores.NewRecord(1);
+    }
+
+    const QString language;
+    const Translations translations;
+    const Catalogue catalogue;
+};
+
+TEST_P(LanguageTest, MainWindowShowsTheCataloguesCaptionsUncut) {
+    TMainWin window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto text = [&window](const char* name) {
+        return window.findChild<QPushButton*>(name)->text();
+    };
+    const auto title = [&window](const char* name) {
+        return window.findChild<QGroupBox*>(name)->title();
+    };
+    const auto action = [&window](const char* name) {
+        return window.findChild<QAction*>(name)->text();
+    };
+    const auto menu = [&window](const char* name) {
+        return window.findChild<QMenu*>(name)->title();
+    };
+    ExpectCaptions({
+        {title("NextDisplay"), "TMainWin", "Next element"},
+        {title("GroupBox1"), "TMainWin", "Score"},
+        {title("GroupBox2"), "TMainWin", "Lines"},
+        {title("GroupBox3"), "TMainWin", "Time"},
+        {title("GroupBox4"), "TMainWin", "Record"},
+        {text("btnStart"), "TMainWin", "&Start"},
+        {text("btnStop"), "TMainWin", "S&top"},
+        {text("btnPause"), "TMainWin", "&Pause"},
+        {text("btnRestart"), "TMainWin", "&Restart"},
+        {menu("Game1"), "TMainWin", "&Game"},
+        {menu("N1"), "TMainWin", "&?"},
+        {action("Viewhighscores1"), "TMainWin", "&View highscores..."},
+        {action("Exit1"), "TMainWin", "&Exit"},
+        {action("Sendagifttotheauthor1"), "TMainWin", "&Send a gift to the author..."},
+        {action("Checkforupdates1"), "TMainWin", "Check for &updates..."},
+        {action("About1"), "TMainWin", "&About..."},
+    });
+    EXPECT_EQ(window.windowTitle(), "Tesmo");
+    EXPECT_EQ(TextsCutShort(window), std::vector<std::string>{});
+}
+
+TEST_P(LanguageTest, NameDialogAndListShowTheCataloguesCaptionsUncut) {
+    QString cancel;
+    WithNameDialogAndList(
+        [&](QInputDialog& dialog) {
+            ExpectCaptions({
+                {dialog.windowTitle(), "THighscoresWin", "Tesmo - Highscore"},
+                {dialog.labelText(), "THighscoresWin", "Please enter your name"},
+            });
+            for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (!button->isDefault()) {
+                    cancel = Plain(button->text());
+                }
+            }
+            EXPECT_EQ(TextsCutShort(dialog), std::vector<std::string>{});
+        },
+        [&](THighscoresWin& list) {
+            const QTableWidget& table = *list.findChild<QTableWidget*>("List");
+            ExpectCaptions({
+                {list.windowTitle(), "THighscoresWin", "Tesmo - Highscores"},
+                {table.horizontalHeaderItem(0)->text(), "THighscoresWin", "Pos."},
+                {table.horizontalHeaderItem(1)->text(), "THighscoresWin", "User"},
+                {table.horizontalHeaderItem(2)->text(), "THighscoresWin", "Score"},
+                {list.findChild<QPushButton*>("btnClose")->text(), "THighscoresWin", "&Close"},
+            });
+            EXPECT_EQ(TextsCutShort(list), std::vector<std::string>{});
+        });
+    // Qt's own buttons speak the same language as the game's.
+    if (language.isEmpty()) {
+        EXPECT_EQ(cancel, "Cancel");
+    } else {
+        EXPECT_NE(cancel, "Cancel");
+        EXPECT_FALSE(cancel.isEmpty());
+    }
+}
+
+TEST_P(LanguageTest, AboutWindowShowsTheCataloguesCaptionsUncut) {
+    TAboutWin about;
+    const ModalScript script({ModalScript::Expect<TAboutWin>([&](TAboutWin& window) {
+        ExpectCaptions({
+            {window.windowTitle(), "TAboutWin", "About - Tesmo"},
+            {window.findChild<QLabel*>("Label2")->text(), "TAboutWin",
+             "This game is GiftWare. If you like it, please have a look at"},
+            {window.findChild<QLabel*>("WishList")->text(), "TAboutWin", "my wish-list"},
+            {window.findChild<QLabel*>("WishList")->toolTip(), "TAboutWin",
+             "Click to visit my wish-list"},
+            {window.findChild<QLabel*>("Label1")->text(), "TAboutWin",
+             "Visit the website for news, updates and other great software"},
+            {window.findChild<QLabel*>("Homepage")->toolTip(), "TAboutWin",
+             "Click to visit my homepage"},
+            {window.findChild<QPushButton*>("Ok")->text(), "TAboutWin", "OK"},
+        });
+        EXPECT_EQ(TextsCutShort(window), std::vector<std::string>{});
+        window.accept();
+    })});
+    about.exec();
+}
+
+TEST_P(LanguageTest, UpdateCheckSpeaksTheSameLanguage) {
+    // libkestrup.so carries its own catalogue; the game installs it with its own.
+    const Catalogue updateCatalogue(QStringLiteral("kestrup"), language);
+    for (const char* source :
+         {"Checking for updates...", "Cancel", "Open download page", "%1 %2 is up to date."}) {
+        EXPECT_EQ(QCoreApplication::translate("UpdateCheck", source),
+                  updateCatalogue.Text("UpdateCheck", source))
+            << source;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageTest, testing::ValuesIn(AllLanguages()),
+                         LanguageName);
+
+// The desktop's list of languages, most preferred first, and the catalogue chosen from it.
+struct Choice {
+    QStringList uiLanguages;
+    QString chosen;
+};
+
+TEST(ChooseLanguage, FollowsTheDesktopsOrderLanguageByLanguage) {
+    const std::vector<Choice> choices = {
+        {{"de", "de-Latn-DE", "de-DE"}, "de"},
+        {{"de-AT", "de-Latn-AT"}, "de"},
+        {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+        {{"pt-PT", "pt"}, "pt_BR"},
+        {{"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh-TW", "zh-Hant-TW", "zh"}, ""},
+        {{"zh-TW", "ja"}, "ja"},
+        {{"ja-JP"}, "ja"},
+        {{"xx", "ru"}, "ru"},
+        {{"en-US", "de"}, ""},
+        {{"en-GB"}, ""},
+        {{"C"}, ""},
+        {{"xx"}, ""},
+        {{}, ""},
+    };
+    for (const Choice& choice : choices) {
+        EXPECT_EQ(Translations::ChooseLanguage(choice.uiLanguages), choice.chosen)
+            << choice.uiLanguages.join(u',').toStdString();
+    }
+}
+
+// Run by ctest with LANGUAGE and LANG set, and the language the game should speak then.
+TEST(SystemLanguage, FollowsTheEnvironment) {
+    if (!qEnvironmentVariableIsSet("TESMO_EXPECTED_LANGUAGE")) {
+        GTEST_SKIP() << "run by ctest with a language in the environment";
+    }
+    const Translations translations(QLocale::system().uiLanguages());
+    EXPECT_EQ(translations.Language(), qEnvironmentVariable("TESMO_EXPECTED_LANGUAGE"));
+    TMainWin window;
+    const Catalogue catalogue(QStringLiteral("tesmo"), translations.Language());
+    EXPECT_EQ(window.findChild<QPushButton*>("btnStart")->text(),
+              catalogue.Text("TMainWin", "&Start"));
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>O hře Tesmo</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>Tato hra je GiftWare. Pokud se vám líbí, podívejte se prosím na</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>Klepněte pro zobrazení mého seznamu přání</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>můj seznam přání</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>Navštivte web, kde najdete novinky, aktualizace a další skvělé programy</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>Klepněte pro návštěvu mé domovské stránky</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo – Nejlepší skóre</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Poř.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zavřít</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Nejlepší skóre</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo – Nový rekord</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Zadejte své jméno</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>Další dílek</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Řady</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Po&amp;kračovat</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>&amp;Nejlepší skóre...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>&amp;Poslat autorovi dárek...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>Hledat &amp;aktualizace...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O hře...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>Herní plocha</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>Šipky vlevo a vpravo posouvají dílek, nahoru a dolů jím otáčejí, mezerník ho nechá rychle padat a Enter ho hned shodí.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Konec hry</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>Acerca de Tesmo</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>Este juego es GiftWare. Si te gusta, echa un vistazo a</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>Haz clic para ver mi lista de deseos</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>mi lista de deseos</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>Visita el sitio web para ver noticias, actualizaciones y otros programas geniales</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>Haz clic para visitar mi página web</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo – Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo – Nuevo récord</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>Siguiente pieza</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>&amp;Ver mejores puntuaciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>&amp;Enviar un regalo al autor...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>Buscar &amp;actualizaciones...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Acerca &amp;de...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>Tablero de juego</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>Izquierda y Derecha mueven la pieza, Arriba y Abajo la giran, Espacio la hace caer rápido e Intro la suelta de golpe.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin del juego</translation>
+    </message>
+</context>
+</TS>

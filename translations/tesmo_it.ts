@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>Informazioni su Tesmo</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>Questo gioco è GiftWare. Se ti piace, dai un&apos;occhiata alla</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>Fai clic per vedere la mia lista dei desideri</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>mia lista dei desideri</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>Visita il sito web per novità, aggiornamenti e altri ottimi programmi</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>Fai clic per visitare la mia homepage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo – Punteggi migliori</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Punteggi migliori</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo – Nuovo record</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Inserisci il tuo nome</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>Prossimo pezzo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>&amp;Mostra punteggi migliori...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>&amp;Invia un regalo all&apos;autore...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>Cerca &amp;aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Info&amp;rmazioni...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>Campo di gioco</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>Sinistra e Destra spostano il pezzo, Su e Giù lo ruotano, Spazio lo fa cadere veloce e Invio lo fa cadere subito.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
+</context>
+</TS>

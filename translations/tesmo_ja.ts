@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>Tesmo について</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>このゲームはギフトウェアです。ぜひご覧ください:</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>クリックしてほしい物リストを開きます</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>私のほしい物リスト</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>ニュースや更新、ほかのソフトはウェブサイトで</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>クリックしてホームページを開きます</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo - ハイスコア</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>順位</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>ハイスコア</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo - 新記録</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>名前を入力してください</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>次のブロック</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>ライン</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>タイム</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>最高記録</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>スタート(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>ストップ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>再開(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>ハイスコアを表示(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>作者にギフトを贈る(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>アップデートを確認(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>ゲームフィールド</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>左右キーでブロックを移動、上下キーで回転、スペースキーで高速落下、Enter キーで即座に落とします。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>ゲームオーバー</translation>
+    </message>
+</context>
+</TS>

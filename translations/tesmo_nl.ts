@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>Over Tesmo</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>Dit spel is GiftWare. Als je het leuk vindt, kijk dan eens naar</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>Klik om mijn verlanglijst te bekijken</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>mijn verlanglijst</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>Bezoek de website voor nieuws, updates en andere geweldige software</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>Klik om mijn website te bezoeken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo – Topscores</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo – Nieuwe topscore</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Voer je naam in</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>Volgend blok</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lijnen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>St&amp;arten</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Hervatten</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>&amp;Topscores bekijken...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>&amp;Stuur de maker een cadeau...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>Zoeken naar &amp;updates...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Over...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>Links en Rechts verplaatsen het blok, Omhoog en Omlaag draaien het, Spatie laat het snel vallen en Enter laat het meteen vallen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game over</translation>
+    </message>
+</context>
+</TS>

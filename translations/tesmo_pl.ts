@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>O programie Tesmo</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>Ta gra jest typu GiftWare. Jeśli ci się podoba, zajrzyj na</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>Kliknij, aby zobaczyć moją listę życzeń</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>moją listę życzeń</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>Odwiedź stronę, aby poznać nowości, aktualizacje i inne świetne programy</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>Kliknij, aby odwiedzić moją stronę</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo – Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Poz.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo – Nowy rekord</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Podaj swoje imię</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>Następny klocek</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Wznów</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>&amp;Najlepsze wyniki...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>&amp;Wyślij prezent autorowi...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>Sprawdź &amp;aktualizacje...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>Plansza gry</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>Strzałki w lewo i w prawo przesuwają klocek, w górę i w dół obracają go, Spacja przyspiesza spadanie, a Enter od razu go zrzuca.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Koniec gry</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>Про Tesmo</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>Ця гра — GiftWare. Якщо вона вам сподобалася, зазирніть у</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>Натисніть, щоб відкрити мій список бажань</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>мій список бажань</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>Відвідайте сайт: новини, оновлення та інші чудові програми</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>Натисніть, щоб відкрити мій сайт</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo — Рекорди</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo — Новий рекорд</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>Введіть своє ім’я</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>Наступна фігура</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Лінії</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Старт</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>С&amp;топ</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Пауза</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>П&amp;родовжити</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>&amp;Рекорди...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>&amp;Зробити подарунок авторові...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>Перевірити о&amp;новлення...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Про програму...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>Ігрове поле</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>Стрілки вліво і вправо рухають фігуру, вгору і вниз обертають її, пробіл прискорює падіння, а Enter одразу скидає її вниз.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Гру закінчено</translation>
+    </message>
+</context>
+</TS>

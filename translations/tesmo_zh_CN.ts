@@ -1,0 +1,159 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>TAboutWin</name>
+    <message>
+        <source>About - Tesmo</source>
+        <translation>关于 Tesmo</translation>
+    </message>
+    <message>
+        <source>Tesmo v%d.%d
+Copyright %s</source>
+        <translation>Tesmo v%d.%d
+Copyright %s</translation>
+    </message>
+    <message>
+        <source>This game is GiftWare. If you like it, please have a look at</source>
+        <translation>本游戏是礼物软件（GiftWare）。如果你喜欢它，请看看</translation>
+    </message>
+    <message>
+        <source>Click to visit my wish-list</source>
+        <translation>点击查看我的心愿单</translation>
+    </message>
+    <message>
+        <source>my wish-list</source>
+        <translation>我的心愿单</translation>
+    </message>
+    <message>
+        <source>Visit the website for news, updates and other great software</source>
+        <translation>访问网站，获取新闻、更新和其他好用的软件</translation>
+    </message>
+    <message>
+        <source>Click to visit my homepage</source>
+        <translation>点击访问我的主页</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>THighscoresWin</name>
+    <message>
+        <source>Tesmo - Highscores</source>
+        <translation>Tesmo - 高分榜</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Highscores</source>
+        <translation>高分榜</translation>
+    </message>
+    <message>
+        <source>Tesmo - Highscore</source>
+        <translation>Tesmo - 新纪录</translation>
+    </message>
+    <message>
+        <source>Please enter your name</source>
+        <translation>请输入你的名字</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWin</name>
+    <message>
+        <source>Next element</source>
+        <translation>下一个方块</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>纪录</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>继续(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;View highscores...</source>
+        <translation>查看高分榜(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Send a gift to the author...</source>
+        <translation>给作者送礼物(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Check for &amp;updates...</source>
+        <translation>检查更新(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Game board</source>
+        <translation>游戏区域</translation>
+    </message>
+    <message>
+        <source>Left and Right move the piece, Up and Down turn it, Space lets it fall fast and Enter drops it.</source>
+        <translation>左右方向键移动方块，上下方向键旋转方块，按住空格键加速下落，回车键直接落下。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>游戏结束</translation>
+    </message>
+</context>
+</TS>
