@@ -16,6 +16,7 @@
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
+#include "platform/gamepad/GamepadKeys.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/QtCanvas.h"
@@ -84,6 +85,8 @@ TMainWin::TMainWin(QWidget* parent)
                     FormDeactivate();
                 }
             });
+    // A controller's Start acts as whichever of these is enabled; the window owns its input.
+    new GamepadKeys(*this, {ui->btnStart, ui->btnPause, ui->btnRestart});
     FormStorage1.Restore();
 }
 
