@@ -3,10 +3,57 @@
 #include <optional>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace gamepad {
 
 namespace {
+
+// SDL, loaded when first wanted rather than with the program: its library brings sound and
+// window-system libraries along, which a game never played with a controller should not load at
+// start. Once loaded it stays for the program's life: SDL keeps state of its own (its hints, a
+// per-thread error text) past its last subsystem.
+struct SdlLibrary {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_PollEvent) PollEvent = nullptr;
+    decltype(&SDL_JoystickGetDeviceInstanceID) JoystickGetDeviceInstanceID = nullptr;
+    decltype(&SDL_GameControllerOpen) GameControllerOpen = nullptr;
+    decltype(&SDL_GameControllerClose) GameControllerClose = nullptr;
+
+    bool IsLoaded() const { return GameControllerClose != nullptr; }
+};
+
+template <class Function>
+bool Resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// The library, or one whose IsLoaded() is false when it is missing.
+const SdlLibrary& Sdl() {
+    static const SdlLibrary library = [] {
+        SdlLibrary loaded;
+        void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            return loaded;
+        }
+        if (!(Resolve(handle, "SDL_SetHint", loaded.SetHint) &&
+              Resolve(handle, "SDL_InitSubSystem", loaded.InitSubSystem) &&
+              Resolve(handle, "SDL_QuitSubSystem", loaded.QuitSubSystem) &&
+              Resolve(handle, "SDL_PollEvent", loaded.PollEvent) &&
+              Resolve(handle, "SDL_JoystickGetDeviceInstanceID",
+                      loaded.JoystickGetDeviceInstanceID) &&
+              Resolve(handle, "SDL_GameControllerOpen", loaded.GameControllerOpen) &&
+              Resolve(handle, "SDL_GameControllerClose", loaded.GameControllerClose))) {
+            dlclose(handle);
+            return SdlLibrary{};
+        }
+        return loaded;
+    }();
+    return library;
+}
 
 std::optional<Button> LayoutButton(Uint8 button) {
     switch (button) {
@@ -50,10 +97,10 @@ void Append(std::vector<KeyEvent>& events, const std::vector<KeyEvent>& more) {
 
 SdlControllers::~SdlControllers() {
     for (const auto& [id, controller] : open) {
-        SDL_GameControllerClose(controller);
+        Sdl().GameControllerClose(controller);
     }
     if (started) {
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        Sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 }
 
@@ -63,18 +110,22 @@ bool SdlControllers::Start() {
     }
     // The program handles its own termination signals, and the game's window, not SDL, decides
     // when input counts: SDL has no window of ours to watch.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    const SdlLibrary& sdl = Sdl();
+    if (!sdl.IsLoaded()) {
+        return false;
+    }
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    started = sdl.InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     return started;
 }
 
 void SdlControllers::Open(int deviceIndex) {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const SDL_JoystickID id = Sdl().JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || open.count(id) > 0) {
         return;  // announced twice: at start-up SDL reports what it found, and so may a scan
     }
-    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+    if (SDL_GameController* controller = Sdl().GameControllerOpen(deviceIndex)) {
         open.emplace(id, controller);
     }
 }
@@ -85,14 +136,14 @@ std::vector<KeyEvent> SdlControllers::Poll(GamepadMapping& mapping, Milliseconds
         return events;
     }
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (Sdl().PollEvent(&event) != 0) {
         switch (event.type) {
             case SDL_CONTROLLERDEVICEADDED:
                 Open(event.cdevice.which);
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 if (const auto it = open.find(event.cdevice.which); it != open.end()) {
-                    SDL_GameControllerClose(it->second);
+                    Sdl().GameControllerClose(it->second);
                     open.erase(it);
                     Append(events, mapping.ControllerRemoved(event.cdevice.which));
                 }

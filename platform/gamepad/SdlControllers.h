@@ -20,7 +20,8 @@ public:
     SdlControllers(const SdlControllers&) = delete;
     SdlControllers& operator=(const SdlControllers&) = delete;
 
-    // Starts SDL's game-controller subsystem; false (and nothing to poll) when it cannot start.
+    // Loads SDL and starts its game-controller subsystem; false (and nothing to poll) when the
+    // library is missing or cannot start.
     bool Start();
     bool IsStarted() const { return started; }
 
