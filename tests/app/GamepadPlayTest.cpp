@@ -15,6 +15,7 @@
 #include "app/Application.h"
 #include "app/MainWnd.h"
 #include "engine/GameTable.h"
+#include "platform/gamepad/DesktopKeyRepeat.h"
 #include "platform/gamepad/GamepadKeys.h"
 #include "platform/qt/NumberText.h"
 #include "scores/HighscoresWnd.h"
@@ -23,6 +24,8 @@
 #include "tests/support/ScoreListProbe.h"
 #include "tests/support/TestDirs.h"
 #include "tests/support/VirtualController.h"
+
+#include <X11/XKBlib.h>
 
 namespace {
 
@@ -136,6 +139,17 @@ TEST(GamepadPlayTest, AControllerPlaysAWholeGameToARecord) {
     EXPECT_EQ(StoredEntries(), (Entries{{PlayerName, score}}));
     EXPECT_EQ(lbRecord->text(), ScoreText(score));
     EXPECT_EQ(lbScore->text(), ScoreText(score));
+}
+
+// A held direction repeats at the desktop's own pace: set on this private X server, read back.
+TEST(GamepadPlayTest, HeldDirectionsRepeatAtTheXServersDelayAndRate) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11 && x11->display());
+    ASSERT_TRUE(XkbSetAutoRepeatRate(x11->display(), XkbUseCoreKbd, 300, 20));
+    XSync(x11->display(), False);
+    const gamepad::RepeatRate rate = DesktopKeyRepeat();
+    EXPECT_EQ(rate.delay, gamepad::Milliseconds{300});
+    EXPECT_EQ(rate.interval, gamepad::Milliseconds{20});
 }
 
 }  // namespace
