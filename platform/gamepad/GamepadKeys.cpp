@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
@@ -13,6 +14,22 @@ namespace {
 
 // Where the kernel makes a node for every input device that comes.
 constexpr const char* InputDevices = "/dev/input";
+
+// Whether the kernel lists a joystick among the input devices: the joystick driver gives each a
+// js node, and udev links each as *-joystick.
+bool JoystickListed() {
+    const QDir input(InputDevices);
+    const QDir::Filters anyNode = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+    if (!input.entryList({"js*"}, anyNode).isEmpty()) {
+        return true;
+    }
+    for (const char* links : {"by-id", "by-path"}) {
+        if (!QDir(input.filePath(links)).entryList({"*joystick"}, anyNode).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 struct QtKey {
     Qt::Key key;
@@ -53,10 +70,10 @@ GamepadKeys::~GamepadKeys() = default;
 
 bool GamepadKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window && event->type() == QEvent::ActivationChange) {
-        if (window.isActiveWindow() && !startRequested) {
-            // After the activation, so that the window's first paint does not wait for SDL.
-            startRequested = true;
-            QTimer::singleShot(0, this, &GamepadKeys::StartControllers);
+        if (window.isActiveWindow() && !deviceWatcher) {
+            // After the activation, so that nothing here delays the window's first paint.
+            deviceWatcher = std::make_unique<QFileSystemWatcher>();
+            QTimer::singleShot(0, this, &GamepadKeys::WatchDevices);
         } else if (controllers.IsStarted()) {
             Deliver(mapping.SetActive(Plays()));
         }
@@ -64,23 +81,23 @@ bool GamepadKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void GamepadKeys::StartControllers() {
-    if (!controllers.Start()) {
-        return;
-    }
-    mapping = gamepad::GamepadMapping(DesktopKeyRepeat());
-    deviceWatcher = std::make_unique<QFileSystemWatcher>();
+void GamepadKeys::WatchDevices() {
     if (QFileInfo::exists(InputDevices)) {
         deviceWatcher->addPath(InputDevices);
     }
     connect(deviceWatcher.get(), &QFileSystemWatcher::directoryChanged, this,
             &GamepadKeys::DevicesMayHaveChanged);
-    Read();
+    if (JoystickListed()) {
+        DevicesMayHaveChanged();
+    }
 }
 
 void GamepadKeys::DevicesMayHaveChanged() {
     if (!controllers.IsStarted()) {
-        return;
+        if (!controllers.Start()) {
+            return;
+        }
+        mapping = gamepad::GamepadMapping(DesktopKeyRepeat());
     }
     lookUntil = Now() + gamepad::Milliseconds{LookForMs};
     Read();

@@ -20,8 +20,9 @@ class QWidget;
 // they take the keyboard's path. Start clicks the first of the given buttons that is enabled.
 //
 // Input counts only while the window is the active one and no popup or modal window stands over
-// it. The window owns it, as its child. Nothing is read before the window is first activated; then SDL starts, and it is polled
-// only while a controller is connected, or for a while after an input device came or went.
+// it. The window owns it, as its child. Nothing is done before the window is first active; then
+// /dev/input is watched, and SDL starts only once a joystick is listed there or a device comes.
+// Controllers are read only while one is connected, or for a while after a device came or went.
 class GamepadKeys : public QObject {
     Q_OBJECT
 
@@ -39,14 +40,15 @@ public:
     GamepadKeys& operator=(const GamepadKeys&) = delete;
 
 public slots:
-    // An input device may have come or gone: read the controllers now and look a while longer.
+    // An input device may have come or gone: start SDL if need be, read the controllers now and
+    // look a while longer.
     void DevicesMayHaveChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void StartControllers();
+    void WatchDevices();
     void Read();
     bool Plays() const;
     gamepad::Milliseconds Now() const;
@@ -61,5 +63,4 @@ private:
     QTimer readTimer;
     QElapsedTimer clock;
     gamepad::Milliseconds lookUntil{0};
-    bool startRequested = false;
 };

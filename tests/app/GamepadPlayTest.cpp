@@ -63,6 +63,8 @@ void Tap(VirtualController& controller, int button) {
 // controller's input takes SDL's real path into the window's key handling.
 TEST(GamepadPlayTest, AControllerPlaysAWholeGameToARecord) {
     UseFreshStore();
+    const SdlControllerSubsystem sdl;
+    ASSERT_TRUE(sdl.IsStarted()) << SDL_GetError();
     TMainWin window;
     auto* timer = window.findChild<QTimer*>("Timer");
     auto* board = window.findChild<TGameTable*>("FBoard");
@@ -74,7 +76,6 @@ TEST(GamepadPlayTest, AControllerPlaysAWholeGameToARecord) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_TRUE(WaitFor([] { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }));
 
     VirtualController controller;
     ASSERT_TRUE(controller.IsAttached()) << SDL_GetError();

@@ -2,6 +2,17 @@
 
 #include <SDL.h>
 
+SdlControllerSubsystem::SdlControllerSubsystem() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+SdlControllerSubsystem::~SdlControllerSubsystem() {
+    if (started) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
 VirtualController::VirtualController() {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;

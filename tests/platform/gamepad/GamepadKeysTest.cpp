@@ -92,9 +92,9 @@ void LetControllersBeRead() {
 class GamepadKeysTest : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(sdl.IsStarted()) << SDL_GetError();
         window.show();
         ASSERT_TRUE(Activate(window));
-        ASSERT_TRUE(WaitFor([] { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }));
     }
 
     // Plugs in a controller and tells the window's input, as a new device node would.
@@ -110,19 +110,22 @@ protected:
         return WaitFor([&] { return window.keys.size() >= count; });
     }
 
+    SdlControllerSubsystem sdl;
     KeyWindow window;
     GamepadKeys* keys = new GamepadKeys(window, {window.first, window.second, window.third});
 };
 
-// SDL's start is off the path to the first window: a window that was never active starts nothing.
-TEST(GamepadKeysStart, SdlStartsOnlyOnceTheWindowIsActive) {
+// SDL's start is off the path to the first window: a window that was never active starts nothing,
+// and one with no joystick on the machine starts SDL only once a device comes.
+TEST(GamepadKeysStart, SdlStartsNoSoonerThanADeviceComesToTheActiveWindow) {
     KeyWindow window;
-    new GamepadKeys(window, {});
+    auto* keys = new GamepadKeys(window, {});
     QTest::qWait(50);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
     window.show();
     ASSERT_TRUE(Activate(window));
-    EXPECT_TRUE(WaitFor([] { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }));
+    keys->DevicesMayHaveChanged();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
 }
 
 // One control of the controller, changed and brought back: the keys the window gets.
