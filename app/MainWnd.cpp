@@ -17,6 +17,7 @@
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
 #include "engine/GameSeed.h"
+#include "platform/gamepad/GamepadKeys.h"
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
@@ -94,6 +95,8 @@ TMainWin::TMainWin(QWidget* parent)
                     FormDeactivate();
                 }
             });
+    // A controller's Start acts as whichever of these is enabled; the window owns its input.
+    new GamepadKeys(*this, {ui->btnStart, ui->btnPause, ui->btnRestart});
     FormStorage1.Restore();
 }
 
