@@ -15,11 +15,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Qt's own catalogues translate the standard buttons (OK, Cancel, Close).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own catalogues translate the standard buttons (OK, Cancel, Close); game controllers play
+# through SDL, which the game loads only when it is there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TESMO_PRODUCT_PAGE_URL}")
-# Game controllers play through SDL, which the game loads only when it is there.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libsdl2-2.0-0)
 file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/DebianDepends.cmake
   INPUT ${PROJECT_SOURCE_DIR}/cmake/DebianDepends.cmake.in)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/DebianDepends.cmake)
