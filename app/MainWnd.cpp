@@ -72,6 +72,7 @@ TMainWin::TMainWin(QWidget* parent)
     fill->addWidget(FBoard.get());
 
     FScoreTable = std::make_unique<ScoreTable>();
+    FScoreSaver = std::make_unique<ScoreSaver>(*FScoreTable);
     ui->lbRecord->setText(ScoreText(FScoreTable->GetBest()));
 
     // Every key passes here before the focused control sees it.
@@ -103,6 +104,7 @@ void TMainWin::FillUpdateRequest() {
 }
 
 void TMainWin::FormDestroy() {
+    FScoreSaver.reset();
     FScoreTable.reset();
     FNextElement.reset();
     FPreview = QImage();

@@ -1,0 +1,72 @@
+#include "scores/ScoreSaver.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QMessageBox>
+
+ScoreSaver::ScoreSaver(ScoreTable& table) : table(table) {
+    retry.setInterval(RetryInterval);
+    connect(&retry, &QTimer::timeout, this, &ScoreSaver::Retry);
+    table.SetEnterListener([this](const WriteResult& result) { Saved(result); });
+}
+
+ScoreSaver::~ScoreSaver() {
+    table.SetEnterListener({});
+    if (table.WaitingCount() == 0) {
+        return;
+    }
+    WriteResult result = table.Save(std::chrono::milliseconds::zero());
+    if (result.status == WriteStatus::LockBusy) {
+        std::fprintf(stderr,
+                     "tesmo: waiting up to %lld s for another process to release the lock of %s, "
+                     "to save %zu high score(s)\n",
+                     static_cast<long long>(ExitLockWait.count() / 1000),
+                     table.StorePath().c_str(), table.WaitingCount());
+        result = table.Save(ExitLockWait);
+    }
+    if (result.status != WriteStatus::Written) {
+        // The main window is going: the message stands alone.
+        TellLoss(result, nullptr);
+    }
+    // Told, and kept no longer: the table must not try again as it goes.
+    table.GiveUpWaiting();
+}
+
+void ScoreSaver::Retry() {
+    Saved(table.Save(std::chrono::milliseconds::zero()));
+}
+
+void ScoreSaver::Saved(const WriteResult& result) {
+    switch (result.status) {
+        case WriteStatus::Written:
+            retry.stop();
+            told = 0;
+            break;
+        case WriteStatus::LockBusy:
+            retry.start();
+            break;
+        case WriteStatus::Failed:
+            // Tried again with the next record and at exit; a failing store is not polled.
+            retry.stop();
+            TellLoss(result, QApplication::activeWindow());
+            break;
+    }
+}
+
+void ScoreSaver::TellLoss(const WriteResult& result, QWidget* parent) {
+    if (table.WaitingCount() <= told) {
+        return;
+    }
+    told = table.WaitingCount();
+    const QString file = QString::fromStdString(table.StorePath().string());
+    const QString reason = result.status == WriteStatus::LockBusy
+                               ? tr("Another program kept the file locked.")
+                               : QString::fromStdString(result.error.message());
+    std::fprintf(stderr, "tesmo: a high score could not be saved to %s: %s\n",
+                 table.StorePath().c_str(), result.error.message().c_str());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
+                    tr("The high score could not be saved to %1:\n%2").arg(file, reason),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
