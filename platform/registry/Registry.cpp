@@ -446,9 +446,26 @@ public:
         }
     }
 
+    // Whether a save of this process found the lock busy within the last span and none has
+    // taken it since.
+    bool FoundBusyWithin(const fs::path& file, Clock::duration span) const {
+        const std::lock_guard guard(mutex);
+        const auto found = busySince.find(file);
+        return found != busySince.end() && Clock::now() - found->second < span;
+    }
+    void NoteLock(const fs::path& file, bool busy) {
+        const std::lock_guard guard(mutex);
+        if (busy) {
+            busySince[file] = Clock::now();
+        } else {
+            busySince.erase(file);
+        }
+    }
+
 private:
     mutable std::mutex mutex;
     std::map<fs::path, std::vector<KeyChanges>> byFile;
+    std::map<fs::path, Clock::time_point> busySince;
 };
 
 // Commits own with every save put off before it; own is put off too when the lock stays busy.
@@ -461,6 +478,7 @@ CommitResult Commit(const fs::path& file, LockWait& wait, const KeyChanges& own)
         }
         own.ApplyTo(store);
     });
+    putOff.NoteLock(file, result.status == CommitStatus::PutOff);
     if (result.status == CommitStatus::PutOff) {
         Warn(fs::path(file) += ".lock", "is held by another process; the save is put off");
         Merge(carried, own);
@@ -503,6 +521,15 @@ struct Registry::OpenKeyState {
 };
 
 Registry::Registry() : Registry(DefaultPath()) {}
+
+std::chrono::milliseconds Registry::KeyLockWait() const {
+    // A lock that another process has held past a wait just now is likely held still: each save
+    // waiting for it in turn would add up to a frozen window and a long exit. This one goes
+    // behind the saves put off, and the next save that gets the lock carries them all.
+    return PutOffSaves::Instance().FoundBusyWithin(file, lockWait)
+               ? std::chrono::milliseconds::zero()
+               : lockWait;
+}
 
 Registry::Registry(fs::path file, std::chrono::milliseconds lockWait)
     : file(std::move(file)), lockWait(lockWait) {}
@@ -550,7 +577,7 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         return OpenResult::Failed;
     }
     try {
-        LockWait wait{lockWait, lockWaitEnds};
+        LockWait wait{KeyLockWait(), lockWaitEnds};
         std::error_code error;
         std::optional<RegTree> tree = LoadStore(PlaceOf(file), wait, false, error);
         if (!tree) {
@@ -596,7 +623,7 @@ bool Registry::CloseKey() {
         return true;
     }
     try {
-        LockWait wait{lockWait, lockWaitEnds};
+        LockWait wait{KeyLockWait(), lockWaitEnds};
         return Commit(file, wait, state->changes).status == CommitStatus::Written;
     } catch (const std::exception& e) {
         Warn(file, e.what());
@@ -632,6 +659,7 @@ WriteResult Registry::Transact(std::string_view path,
                 changed->changes.ApplyTo(store);
             }
         });
+        putOff.NoteLock(file, result.status == CommitStatus::PutOff);
     } catch (const std::system_error& e) {
         open.reset();
         Warn(file, e.what());

@@ -68,8 +68,9 @@ struct [[nodiscard]] WriteResult {
 // line goes to stderr and the store starts empty. A file is never read past MaxFileBytes.
 //
 // Waiting for another process's lock is bounded: one save (from OpenKey to CloseKey) waits at
-// most lockWait in all. A save that gives up keeps its writes in the process; they are committed
-// with the next save to the same file, and reads see them meanwhile. Other failures (no
+// most lockWait in all, and none at all when a save of the process found the lock busy within
+// the last lockWait and none has taken it since. A save that gives up keeps its writes in the
+// process; they are committed with the next save to the same file, and reads see them meanwhile. Other failures (no
 // directory, not a regular file, a full disk) give Failed or false, never an exception. The file
 // format is described in RegFile.h.
 class Registry {
@@ -135,6 +136,8 @@ public:
 private:
     struct OpenKeyState;
 
+    // How long a save from OpenKey to CloseKey may wait for the lock.
+    std::chrono::milliseconds KeyLockWait() const;
     // The full path of a key below HKEY_CURRENT_USER, or nullopt when it is not a valid one.
     static std::optional<std::string> UserKeyPath(std::string_view path);
 
