@@ -44,7 +44,13 @@ void ScoreSaver::Saved(const WriteResult& result) {
             told = 0;
             break;
         case WriteStatus::LockBusy:
-            retry.start();
+            if (!retry.isActive()) {
+                std::fprintf(stderr,
+                             "tesmo: another process holds the lock of %s; the high score is saved "
+                             "once it is free\n",
+                             table.StorePath().c_str());
+                retry.start();
+            }
             break;
         case WriteStatus::Failed:
             // Tried again with the next record and at exit; a failing store is not polled.
