@@ -1,8 +1,10 @@
 #include "scores/ScoreSaver.h"
 
 #include <cstdio>
+#include <string>
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 
 ScoreSaver::ScoreSaver(ScoreTable& table) : table(table) {
@@ -21,8 +23,8 @@ ScoreSaver::~ScoreSaver() {
         std::fprintf(stderr,
                      "tesmo: waiting up to %lld s for another process to release the lock of %s, "
                      "to save %zu high score(s)\n",
-                     static_cast<long long>(ExitLockWait.count() / 1000),
-                     table.StorePath().c_str(), table.WaitingCount());
+                     static_cast<long long>(ExitLockWait.count() / 1000), table.StorePath().c_str(),
+                     table.WaitingCount());
         result = table.Save(ExitLockWait);
     }
     if (result.status != WriteStatus::Written) {
@@ -65,12 +67,14 @@ void ScoreSaver::TellLoss(const WriteResult& result, QWidget* parent) {
         return;
     }
     told = table.WaitingCount();
-    const QString file = QString::fromStdString(table.StorePath().string());
-    const QString reason = result.status == WriteStatus::LockBusy
-                               ? tr("Another program kept the file locked.")
-                               : QString::fromStdString(result.error.message());
+    const bool locked = result.status == WriteStatus::LockBusy;
+    const std::string why =
+        locked ? "another process still holds its lock" : result.error.message();
     std::fprintf(stderr, "tesmo: a high score could not be saved to %s: %s\n",
-                 table.StorePath().c_str(), result.error.message().c_str());
+                 table.StorePath().c_str(), why.c_str());
+    const QString file = QFile::decodeName(table.StorePath().c_str());
+    const QString reason =
+        locked ? tr("Another program kept the file locked.") : QString::fromLocal8Bit(why);
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
                     tr("The high score could not be saved to %1:\n%2").arg(file, reason),
                     QMessageBox::Ok, parent);

@@ -363,7 +363,8 @@ CommitResult UpdateStore(const fs::path& file, LockWait& wait,
     if (text.size() > Registry::MaxFileBytes) {
         Warn(place.target, "would grow larger than " + std::to_string(Registry::MaxFileBytes) +
                                " bytes; the save is left out");
-        return {CommitStatus::Failed, std::nullopt, std::make_error_code(std::errc::file_too_large)};
+        return {CommitStatus::Failed, std::nullopt,
+                std::make_error_code(std::errc::file_too_large)};
     }
     if (const std::error_code written = ReplaceFile(place.target, text)) {
         return {CommitStatus::Failed, std::nullopt, written};
@@ -632,7 +633,7 @@ bool Registry::CloseKey() {
 }
 
 WriteResult Registry::Transact(std::string_view path,
-                              const std::function<bool(Registry&)>& change) {
+                               const std::function<bool(Registry&)>& change) {
     // As the destructor would: a caller that wanted to know closed the key itself.
     static_cast<void>(CloseKey());
     lockWaitEnds.reset();

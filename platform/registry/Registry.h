@@ -70,9 +70,9 @@ struct [[nodiscard]] WriteResult {
 // Waiting for another process's lock is bounded: one save (from OpenKey to CloseKey) waits at
 // most lockWait in all, and none at all when a save of the process found the lock busy within
 // the last lockWait and none has taken it since. A save that gives up keeps its writes in the
-// process; they are committed with the next save to the same file, and reads see them meanwhile. Other failures (no
-// directory, not a regular file, a full disk) give Failed or false, never an exception. The file
-// format is described in RegFile.h.
+// process; they are committed with the next save to the same file, and reads see them meanwhile.
+// Other failures (no directory, not a regular file, a full disk) give Failed or false, never an
+// exception. The file format is described in RegFile.h.
 class Registry {
 public:
     // Far above any real store, which holds a few kilobytes.

@@ -100,7 +100,7 @@ def two_copies(executable, case):
                 print(f"both lists showed {time.monotonic() - locked_at:.1f} s after the first "
                       "name")
                 if case == "long_lock":
-                    count, names = stored_names(config_dir)
+                    _, names = stored_names(config_dir)
                     if set(NAMES) & names:
                         raise E2eError("a record reached the file while the lock was held")
                 for tesmo, listing in zip(tesmos, listings):

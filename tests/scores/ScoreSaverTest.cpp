@@ -94,9 +94,7 @@ struct UnwritableCase {
 
 const UnwritableCase UnwritableStores[] = {
     {"the disk is full",
-     [](const fs::path& file) {
-         return std::make_shared<FileSizeLimit>(fs::file_size(file));
-     },
+     [](const fs::path& file) { return std::make_shared<FileSizeLimit>(fs::file_size(file)); },
      std::make_error_code(std::errc::file_too_large).message(), false},
     {"the store is not a file",
      [](const fs::path& file) {
@@ -109,8 +107,7 @@ const UnwritableCase UnwritableStores[] = {
      },
      std::make_error_code(std::errc::is_a_directory).message(), false},
     {"the lock is held through the exit",
-     [](const fs::path& file) { return std::make_shared<LockHolder>(file); },
-     "locked", true},
+     [](const fs::path& file) { return std::make_shared<LockHolder>(file); }, "locked", true},
 };
 
 TEST(ScoreSaverTest, RecordThatCannotBeStoredIsToldOnceAndTheFileStaysAsItWas) {

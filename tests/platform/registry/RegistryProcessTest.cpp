@@ -141,9 +141,9 @@ TEST_F(RegistryProcessTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewCommit) {
                 const std::optional<RegValue> counter = store.ReadValue("Counter");
                 const std::uint32_t next = (counter ? DwordOf(*counter) : 0) + 1;
                 if (!store.WriteDword("Counter", next) ||
-                    !store.WriteValue("Padding", RegType::Binary,
-                                      std::vector<std::uint8_t>(PaddingBytes,
-                                                                static_cast<std::uint8_t>(next))) ||
+                    !store.WriteValue(
+                        "Padding", RegType::Binary,
+                        std::vector<std::uint8_t>(PaddingBytes, static_cast<std::uint8_t>(next))) ||
                     !store.WriteDword("Mirror", next) || !store.CloseKey()) {
                     return 2;
                 }

@@ -354,8 +354,8 @@ TEST_F(StoreLockTest, TransactionOnAHeldLockLeavesTheFileAndLaterCarriesPutOffSa
 
     Registry scores(file, std::chrono::milliseconds::zero());
     const auto addOne = [](Registry& key) {
-        return key.WriteDword("Count", static_cast<std::uint32_t>(
-                                           key.ReadInteger("Count").value_or(0) + 1));
+        return key.WriteDword("Count",
+                              static_cast<std::uint32_t>(key.ReadInteger("Count").value_or(0) + 1));
     };
     bool changed = false;
     const WriteResult busy = scores.Transact("Software\\Quenlar\\Tesmo\\Score", [&](Registry&) {
