@@ -306,7 +306,10 @@ std::optional<RegTree> LoadStore(const StorePlace& place, LockWait& wait, bool l
     }
     if (!locked) {
         StoreLock lock;
-        if (lock.Acquire(place.file, wait) != LockStatus::Locked) {
+        if (const LockStatus status = lock.Acquire(place.file, wait); status != LockStatus::Locked) {
+            if (status == LockStatus::Busy) {
+                Warn(place.target, damage + "; its lock is held by another process, so it is left");
+            }
             error = lock.Error();
             return std::nullopt;
         }
