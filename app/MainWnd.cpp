@@ -80,6 +80,7 @@ TMainWin::TMainWin(QWidget* parent)
     ui->NextElementDisplay->setAccessibleName(tr("Next element"));
 
     FScoreTable = std::make_unique<ScoreTable>();
+    FScoreSaver = std::make_unique<ScoreSaver>(*FScoreTable);
     for (QLabel* display : {ui->lbScore, ui->lbLines, ui->lbTime}) {
         ShowDisplay(*display, display->text());
     }
@@ -116,6 +117,7 @@ void TMainWin::FillUpdateRequest() {
 }
 
 void TMainWin::FormDestroy() {
+    FScoreSaver.reset();
     FScoreTable.reset();
     FNextElement.reset();
     FPreview = QImage();

@@ -13,6 +13,7 @@
 #include "engine/GameTable.h"
 #include "kestrup/Kestrup.h"
 #include "platform/qt/FormStorage.h"
+#include "scores/ScoreSaver.h"
 #include "scores/ScoreTable.h"
 
 namespace Ui {
@@ -87,4 +88,5 @@ private:
     std::optional<std::int32_t> FShownLines;
     std::unique_ptr<Element> FNextElement;
     std::unique_ptr<ScoreTable> FScoreTable;
+    std::unique_ptr<ScoreSaver> FScoreSaver;
 };

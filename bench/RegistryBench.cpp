@@ -110,7 +110,8 @@ void StoreStart(benchmark::State& state, Shape shape) {
         state.ResumeTiming();
         table.emplace();
         Registry placement;
-        placement.OpenKey("Software\\Quenlar\\Tesmo\\Forms\\TMainWin", false);
+        benchmark::DoNotOptimize(
+            placement.OpenKey("Software\\Quenlar\\Tesmo\\Forms\\TMainWin", false));
         benchmark::DoNotOptimize(placement.ReadValue("Left"));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -40,8 +40,8 @@ bool StoreLastCheck(Registry& store, std::string_view registryKey, const QDateTi
     if (store.OpenKey(path, true) != OpenResult::Opened) {
         return false;
     }
-    store.WriteString(LastCheckValue, when.toUTC().toString(Qt::ISODate).toStdString());
-    return store.CloseKey();
+    return store.WriteString(LastCheckValue, when.toUTC().toString(Qt::ISODate).toStdString()) &&
+           store.CloseKey();
 }
 
 }  // namespace kestrup

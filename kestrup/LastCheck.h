@@ -18,6 +18,7 @@ bool IsAcceptableRegistryKey(std::string_view key);
 
 // Writes when, as ISO-8601 UTC text (REG_SZ), to value LastCheck of key <registryKey>\Kestrup.
 // False when the key is not acceptable (nothing is written then) or the store failed.
-bool StoreLastCheck(Registry& store, std::string_view registryKey, const QDateTime& when);
+[[nodiscard]] bool StoreLastCheck(Registry& store, std::string_view registryKey,
+                                  const QDateTime& when);
 
 }  // namespace kestrup

@@ -44,7 +44,8 @@ std::int32_t RunUpdateCheck(const UpdateRequest* request, std::int32_t flags,
     if (outcome.CountsAsCheck()) {
         // A store that cannot be written is not the player's concern here.
         Registry store;
-        StoreLastCheck(store, check.registryKey, QDateTime::currentDateTimeUtc());
+        static_cast<void>(
+            StoreLastCheck(store, check.registryKey, QDateTime::currentDateTimeUtc()));
     }
     dialogs.Show(outcome);
     return outcome.result;

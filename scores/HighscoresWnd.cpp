@@ -19,6 +19,8 @@ constexpr int UserColumnWidth = 238;
 constexpr int ScoreColumnWidth = 80;
 constexpr int DesignedLeft = 203;
 constexpr int DesignedTop = 160;
+// Long enough for another copy's commit, too short to be noticed.
+constexpr std::chrono::milliseconds FirstLockWait{50};
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
     auto* item = new QTableWidgetItem(text);
@@ -64,6 +66,8 @@ void THighscoresWin::showEvent(QShowEvent* event) {
 }
 
 void THighscoresWin::FormShow() {
+    // What other copies of the game stored meanwhile shows too.
+    FTable.Refresh();
     QTableWidget& list = *ui->List;
     for (std::int32_t i = 0; i < FTable.GetCount(); ++i) {
         const TScore& entry = FTable.GetEntry(i);
@@ -96,7 +100,10 @@ void THighscoresWin::NewRecord(std::int32_t score) {
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     entry->SetName(confirmed ? dialog.textValue().toStdString() : std::string(NoName));
 
-    // Stored before the list is shown, so that the record outlives whatever ends the program.
-    FTable.Enter(std::move(entry));
+    // Stored before the list is shown, so that the record outlives whatever ends the program. The
+    // window must not freeze on the name, though: a lock that another copy of the game holds
+    // longer than a commit takes is waited for from the event loop, by whoever listens to the
+    // table (ScoreSaver), which hears this result too.
+    static_cast<void>(FTable.Enter(std::move(entry), FirstLockWait));
     exec();
 }

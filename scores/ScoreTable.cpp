@@ -26,6 +26,58 @@ std::optional<std::string> ReadName(const Registry& store, const std::string& na
     return std::string(value->data.begin(), end);
 }
 
+using Entries = std::vector<std::unique_ptr<TScore>>;
+
+// The list of the open key, in stored order, up to the first read failure.
+Entries ReadEntries(const Registry& store) {
+    Entries entries;
+    const std::optional<std::int32_t> count = store.ReadInteger("Count");
+    if (!count) {
+        return entries;
+    }
+    for (std::int32_t i = 0; i < *count; ++i) {
+        const std::string index = std::to_string(i);
+        const std::optional<std::int32_t> score = store.ReadInteger("Score" + index);
+        if (!score) {
+            break;
+        }
+        std::optional<std::string> name = ReadName(store, "Name" + index);
+        if (!name) {
+            break;
+        }
+        auto entry = std::make_unique<TScore>(*score);
+        entry->SetName(std::move(*name));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// "Count" first, then each pair; false at the first write the store refuses.
+bool WriteEntries(Registry& store, const Entries& entries) {
+    if (!store.WriteDword("Count", static_cast<std::uint32_t>(entries.size()))) {
+        return false;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string index = std::to_string(i);
+        if (!store.WriteString("Name" + index, entries[i]->GetName()) ||
+            !store.WriteDword("Score" + index,
+                              static_cast<std::uint32_t>(entries[i]->GetScore()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Sorted highest first and cut to the ten best.
+void Insert(Entries& entries, std::unique_ptr<TScore> entry) {
+    entries.push_back(std::move(entry));
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a->GetScore() > b->GetScore(); });
+    if (entries.size() > ScoreTable::MaxEntries) {
+        entries.resize(ScoreTable::MaxEntries);
+    }
+}
+
 }  // namespace
 
 ScoreTable::ScoreTable() {
@@ -33,56 +85,45 @@ ScoreTable::ScoreTable() {
 }
 
 ScoreTable::~ScoreTable() {
-    if (unsaved) {
-        Save();
+    if (!waiting.empty()) {
+        // Nobody is left to tell; the store says on standard error what it could not write.
+        static_cast<void>(Save());
     }
 }
 
 void ScoreTable::Load() {
-    entries.clear();
-    unsaved = false;
     Registry store;
     if (store.OpenKey(ScoreKey, false) != OpenResult::Opened) {
+        entries.clear();
         return;
     }
-    const std::optional<std::int32_t> count = store.ReadInteger("Count");
-    if (!count) {
-        return;
-    }
-    for (std::int32_t i = 0; i < *count; ++i) {
-        const std::string index = std::to_string(i);
-        const std::optional<std::int32_t> score = store.ReadInteger("Score" + index);
-        if (!score) {
-            return;
-        }
-        auto entry = std::make_unique<TScore>(*score);
-        std::optional<std::string> name = ReadName(store, "Name" + index);
-        if (!name) {
-            return;
-        }
-        entry->SetName(std::move(*name));
-        entries.push_back(std::move(entry));
-    }
+    entries = ReadEntries(store);
 }
 
-void ScoreTable::Save() {
-    Registry store;
-    if (store.OpenKey(ScoreKey, true) != OpenResult::Opened) {
-        return;
+WriteResult ScoreTable::Save(std::chrono::milliseconds lockWait) {
+    if (waiting.empty()) {
+        return {};
     }
-    if (!store.WriteDword("Count", static_cast<std::uint32_t>(GetCount()))) {
-        return;
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string index = std::to_string(i);
-        if (!store.WriteString("Name" + index, entries[i]->GetName()) ||
-            !store.WriteDword("Score" + index,
-                              static_cast<std::uint32_t>(entries[i]->GetScore()))) {
-            return;
+    Registry store(StorePath(), lockWait);
+    Entries written;
+    bool complete = false;
+    const WriteResult result = store.Transact(ScoreKey, [&](Registry& key) {
+        written = ReadEntries(key);
+        for (const TScore& entry : waiting) {
+            Insert(written, std::make_unique<TScore>(entry));
         }
+        complete = WriteEntries(key, written);
+        return complete;
+    });
+    if (result.status != WriteStatus::Written) {
+        return result;
     }
-    // A commit that failed left the store as it was: the list still waits to be written.
-    unsaved = !store.CloseKey();
+    if (!complete) {
+        return {WriteStatus::Failed, std::make_error_code(std::errc::invalid_argument)};
+    }
+    entries = std::move(written);
+    waiting.clear();
+    return result;
 }
 
 std::int32_t ScoreTable::GetCount() const {
@@ -103,17 +144,22 @@ std::int32_t ScoreTable::GetLowest() const {
 }
 
 void ScoreTable::Add(std::unique_ptr<TScore> entry) {
-    entries.push_back(std::move(entry));
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a->GetScore() > b->GetScore(); });
-    if (entries.size() > MaxEntries) {
-        entries.resize(MaxEntries);
-    }
-    unsaved = true;
+    waiting.push_back(*entry);
+    Insert(entries, std::move(entry));
 }
 
-void ScoreTable::Enter(std::unique_ptr<TScore> entry) {
-    Load();
+WriteResult ScoreTable::Enter(std::unique_ptr<TScore> entry, std::chrono::milliseconds lockWait) {
     Add(std::move(entry));
-    Save();
+    const WriteResult result = Save(lockWait);
+    if (enterListener) {
+        enterListener(result);
+    }
+    return result;
+}
+
+void ScoreTable::Refresh() {
+    Load();
+    for (const TScore& entry : waiting) {
+        Insert(entries, std::make_unique<TScore>(entry));
+    }
 }

@@ -1,31 +1,41 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/registry/Registry.h"
 #include "scores/Score.h"
 
 // The list of best results, kept in the user's store under Software\Quenlar\Tesmo\Score:
 // "Count" (REG_DWORD), then "Name<i>" (REG_SZ) and "Score<i>" (REG_DWORD) for i from 0.
 // Loaded when constructed. A loaded list keeps the stored order and length until the first Add
-// sorts it (highest first) and cuts it to ten. Destroying the table saves it only when it holds
-// something not yet written, so that a copy of the game that took no new entry never writes its
-// old list over the entries of another copy.
+// sorts it (highest first) and cuts it to ten.
+//
+// Entries added in this run wait in the table until a save inserts them into the list as the file
+// holds it at that moment, reading and writing under the store's lock in one transaction: a
+// record of another running copy is never written over, and a save that had to wait never writes
+// the list as it was read before. The table shows its waiting entries all along.
 class ScoreTable {
 public:
     static constexpr std::size_t MaxEntries = 10;
 
     ScoreTable();
+    // Saves the entries still waiting, waiting for the lock as long as an ordinary save.
     ~ScoreTable();
 
     ScoreTable(const ScoreTable&) = delete;
     ScoreTable& operator=(const ScoreTable&) = delete;
 
-    // Store failures are quiet: a load keeps the entries read before the failure, a save the
-    // values written before it.
+    // The stored list, as the file holds it; a read failure keeps the entries read before it.
     void Load();
-    void Save();
+    // Inserts the waiting entries into the stored list, which the table shows from then on. On
+    // failure, or when another process holds the lock longer than lockWait, nothing is written
+    // and the entries keep waiting.
+    [[nodiscard]] WriteResult Save(std::chrono::milliseconds lockWait = Registry::DefaultLockWait);
 
     std::int32_t GetCount() const;
     // index: 0 to GetCount() - 1.
@@ -33,13 +43,27 @@ public:
     // The score of the first and of the last entry; 0 for an empty table.
     std::int32_t GetBest() const;
     std::int32_t GetLowest() const;
+    // Takes the entry into the list, where it waits for the next save.
     void Add(std::unique_ptr<TScore> entry);
-    // A new result as the player enters it: the list is read again from the store, so that the
-    // entries another running copy has written since are kept, the entry is added and the list is
-    // written at once.
-    void Enter(std::unique_ptr<TScore> entry);
+    // A new result as the player enters it: added, then saved at once. The listener hears the
+    // result too.
+    [[nodiscard]] WriteResult Enter(std::unique_ptr<TScore> entry,
+                                    std::chrono::milliseconds lockWait = Registry::DefaultLockWait);
+    // One listener at a time; an empty one stops listening.
+    void SetEnterListener(std::function<void(const WriteResult&)> listener) {
+        enterListener = std::move(listener);
+    }
+
+    // The list as the file holds it now, with the entries still waiting.
+    void Refresh();
+    std::size_t WaitingCount() const { return waiting.size(); }
+    // Once the player has been told that they cannot be stored: the waiting entries stay in the
+    // list of this run only.
+    void GiveUpWaiting() { waiting.clear(); }
+    std::filesystem::path StorePath() const { return Registry::DefaultPath(); }
 
 private:
     std::vector<std::unique_ptr<TScore>> entries;
-    bool unsaved = false;
+    std::vector<TScore> waiting;  // oldest first
+    std::function<void(const WriteResult&)> enterListener;
 };

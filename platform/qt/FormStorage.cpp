@@ -72,11 +72,14 @@ void FormStorage::Save() const {
     if (registry.OpenKey(KeyPath(), true) != OpenResult::Opened) {
         return;
     }
-    registry.WriteDword("Left", static_cast<std::uint32_t>(position.x()));
-    registry.WriteDword("Top", static_cast<std::uint32_t>(position.y()));
-    registry.WriteDword("ShowCmd", showCmd);
-    registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(window.logicalDpiY()));
-    registry.CloseKey();
+    // A placement that cannot be stored costs the player nothing but where the window opens next:
+    // the one stored before stays.
+    static_cast<void>(
+        registry.WriteDword("Left", static_cast<std::uint32_t>(position.x())) &&
+        registry.WriteDword("Top", static_cast<std::uint32_t>(position.y())) &&
+        registry.WriteDword("ShowCmd", showCmd) &&
+        registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(window.logicalDpiY())) &&
+        registry.CloseKey());
 }
 
 bool FormStorage::IsNormal() const {
@@ -93,7 +96,8 @@ void FormStorage::Restore() {
     const auto top = registry.ReadInteger("Top");
     const auto pixelsPerInch = registry.ReadInteger("PixelsPerInch");
     const auto showCmd = registry.ReadInteger("ShowCmd");
-    registry.CloseKey();
+    // Nothing was written, so there is nothing to commit.
+    static_cast<void>(registry.CloseKey());
 
     // A placement made at another DPI would put the window somewhere else than the player left it.
     if (!left || !top || !pixelsPerInch || *pixelsPerInch != window.logicalDpiY()) {

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -29,6 +28,10 @@ constexpr std::string_view UserRoot = "HKEY_CURRENT_USER";
 
 void Warn(const fs::path& file, const std::string& problem) {
     std::fprintf(stderr, "tesmo: registry %s: %s\n", file.c_str(), problem.c_str());
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
 }
 
 class FileDescriptor {
@@ -54,18 +57,27 @@ private:
 enum class ReadStatus { Read, Missing, TooLarge, Failed };
 
 // The file's bytes, never reading past MaxFileBytes: a larger file is TooLarge.
-ReadStatus ReadStoreFile(const fs::path& file, std::string& text) {
+// error tells why when the file cannot be read.
+ReadStatus ReadStoreFile(const fs::path& file, std::string& text, std::error_code& error) {
     // Non-blocking, so that a FIFO in the file's place does not wait for a writer.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.Valid()) {
         if (errno == ENOENT) {
             return ReadStatus::Missing;
         }
-        Warn(file, std::string("cannot be opened: ") + std::strerror(errno));
+        error = LastError();
+        Warn(file, "cannot be opened: " + error.message());
         return ReadStatus::Failed;
     }
     struct stat status;
-    if (::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd.Get(), &status) != 0) {
+        error = LastError();
+        Warn(file, "cannot be read: " + error.message());
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                             : std::errc::invalid_argument);
         Warn(file, "is not a regular file");
         return ReadStatus::Failed;
     }
@@ -80,7 +92,8 @@ ReadStatus ReadStoreFile(const fs::path& file, std::string& text) {
         if (room == 0) {
             // Full up to the limit: whether there is more, the file's size tells.
             if (::fstat(fd.Get(), &status) != 0) {
-                Warn(file, std::string("cannot be read: ") + std::strerror(errno));
+                error = LastError();
+                Warn(file, "cannot be read: " + error.message());
                 return ReadStatus::Failed;
             }
             return static_cast<std::uintmax_t>(status.st_size) > Registry::MaxFileBytes
@@ -95,29 +108,33 @@ ReadStatus ReadStoreFile(const fs::path& file, std::string& text) {
             if (errno == EINTR) {
                 continue;
             }
-            Warn(file, std::string("cannot be read: ") + std::strerror(errno));
+            error = LastError();
+            Warn(file, "cannot be read: " + error.message());
             return ReadStatus::Failed;
         }
         text.append(buffer, static_cast<std::size_t>(count));
     }
 }
 
-bool MakeDirectories(const fs::path& dir) {
+std::error_code MakeDirectories(const fs::path& dir) {
     if (dir.empty()) {
-        return true;
+        return {};
     }
     struct stat status;
     if (::stat(dir.c_str(), &status) == 0) {
-        return S_ISDIR(status.st_mode);
+        return S_ISDIR(status.st_mode) ? std::error_code()
+                                       : std::make_error_code(std::errc::not_a_directory);
     }
     if (errno != ENOENT) {
-        return false;
+        return LastError();
     }
     const fs::path parent = dir.parent_path();
-    if (parent != dir && !MakeDirectories(parent)) {
-        return false;
+    if (parent != dir) {
+        if (const std::error_code error = MakeDirectories(parent)) {
+            return error;
+        }
     }
-    return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
+    return ::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST ? std::error_code() : LastError();
 }
 
 // How long one save may still wait for the lock: the budget starts with its first wait.
@@ -143,7 +160,8 @@ public:
         const fs::path lockFile = fs::path(file) += ".lock";
         fd.emplace(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!fd->Valid()) {
-            Warn(lockFile, std::string("cannot be opened: ") + std::strerror(errno));
+            error = LastError();
+            Warn(lockFile, "cannot be opened: " + error.message());
             return LockStatus::Failed;
         }
         // Another copy of the program holds the lock for milliseconds at a time. Polling often
@@ -158,20 +176,25 @@ public:
                 continue;
             }
             if (errno != EWOULDBLOCK) {
-                Warn(lockFile, std::string("cannot be locked: ") + std::strerror(errno));
+                error = LastError();
+                Warn(lockFile, "cannot be locked: " + error.message());
                 return LockStatus::Failed;
             }
             const Clock::time_point now = Clock::now();
             if (now >= wait.End()) {
-                Warn(lockFile, "is held by another process; the save is put off");
+                error = std::make_error_code(std::errc::resource_unavailable_try_again);
                 return LockStatus::Busy;
             }
             std::this_thread::sleep_for(std::min<Clock::duration>(pause, wait.End() - now));
         }
     }
 
+    // Why the lock was not taken.
+    std::error_code Error() const { return error; }
+
 private:
     std::optional<FileDescriptor> fd;
+    std::error_code error;
 };
 
 // Where the store's bytes are: the file itself, or the file that a symbolic link in its place
@@ -233,7 +256,7 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 // A crash at any moment leaves either the old file or the new one, never a part of either.
-bool ReplaceFile(const fs::path& file, std::string_view text) {
+std::error_code ReplaceFile(const fs::path& file, std::string_view text) {
     const fs::path temporary = fs::path(file) += ".tmp";
     // One may be left by a writer that was killed; the lock says it is nobody's now.
     ::unlink(temporary.c_str());
@@ -248,22 +271,23 @@ bool ReplaceFile(const fs::path& file, std::string_view text) {
         if (dirFd.Valid()) {
             ::fsync(dirFd.Get());
         }
-        return true;
+        return {};
     }
-    const int error = errno;
+    const std::error_code error = LastError();
     ::unlink(temporary.c_str());
-    Warn(file, std::string("cannot be written: ") + std::strerror(error));
-    return false;
+    Warn(file, "cannot be written: " + error.message());
+    return error;
 }
 
 // The store as the file holds it now; a damaged file is set aside and reads as an empty store.
 // nullopt when the file cannot be read, or cannot be set aside (it must then not be
 // overwritten). Reading needs no lock, as the file is only ever replaced whole; setting aside
 // does, so that a damaged file is looked at again under the lock first.
-std::optional<RegTree> LoadStore(const StorePlace& place, LockWait& wait, bool locked) {
+std::optional<RegTree> LoadStore(const StorePlace& place, LockWait& wait, bool locked,
+                                 std::error_code& error) {
     std::string text;
     std::string damage;
-    switch (ReadStoreFile(place.target, text)) {
+    switch (ReadStoreFile(place.target, text, error)) {
         case ReadStatus::Missing:
             return RegTree{};
         case ReadStatus::Failed:
@@ -282,21 +306,26 @@ std::optional<RegTree> LoadStore(const StorePlace& place, LockWait& wait, bool l
     }
     if (!locked) {
         StoreLock lock;
-        if (lock.Acquire(place.file, wait) != LockStatus::Locked) {
+        if (const LockStatus status = lock.Acquire(place.file, wait); status != LockStatus::Locked) {
+            if (status == LockStatus::Busy) {
+                Warn(place.target, damage + "; its lock is held by another process, so it is left");
+            }
+            error = lock.Error();
             return std::nullopt;
         }
-        return LoadStore(PlaceOf(place.file), wait, true);
+        return LoadStore(PlaceOf(place.file), wait, true, error);
     }
     const std::optional<fs::path> aside = SetAside(place.target);
     if (!aside) {
-        const int error = errno;
-        Warn(place.target, damage + " and cannot be moved aside: " + std::strerror(error));
+        error = LastError();
+        Warn(place.target, damage + " and cannot be moved aside: " + error.message());
         return std::nullopt;
     }
     Warn(place.target, damage + "; kept as " + aside->string() + ", going on with an empty store");
     // The link must keep leading to a file, or the next save would replace the link itself.
     if (place.ThroughLink()) {
-        ReplaceFile(place.target, FormatRegFile(RegTree{}));
+        // Should this fail, the next save tries again in the same place.
+        static_cast<void>(ReplaceFile(place.target, FormatRegFile(RegTree{})));
     }
     return RegTree{};
 }
@@ -306,29 +335,30 @@ enum class CommitStatus { Written, PutOff, Failed };
 struct CommitResult {
     CommitStatus status;
     std::optional<RegTree> tree;  // the store as written
+    std::error_code error;        // why it was not written
 };
 
 // Applies change to the store as the file holds it at this moment and replaces the file.
 CommitResult UpdateStore(const fs::path& file, LockWait& wait,
                          const std::function<void(RegTree&)>& change) {
-    const fs::path dir = file.parent_path();
-    if (!MakeDirectories(dir)) {
-        Warn(file, "its directory cannot be created");
-        return {CommitStatus::Failed, std::nullopt};
+    if (const std::error_code error = MakeDirectories(file.parent_path())) {
+        Warn(file, "its directory cannot be created: " + error.message());
+        return {CommitStatus::Failed, std::nullopt, error};
     }
     StoreLock lock;
     switch (lock.Acquire(file, wait)) {
         case LockStatus::Locked:
             break;
         case LockStatus::Busy:
-            return {CommitStatus::PutOff, std::nullopt};
+            return {CommitStatus::PutOff, std::nullopt, lock.Error()};
         case LockStatus::Failed:
-            return {CommitStatus::Failed, std::nullopt};
+            return {CommitStatus::Failed, std::nullopt, lock.Error()};
     }
     const StorePlace place = PlaceOf(file);
-    std::optional<RegTree> tree = LoadStore(place, wait, true);
+    std::error_code error;
+    std::optional<RegTree> tree = LoadStore(place, wait, true, error);
     if (!tree) {
-        return {CommitStatus::Failed, std::nullopt};
+        return {CommitStatus::Failed, std::nullopt, error};
     }
     change(*tree);
     const std::string text = FormatRegFile(*tree);
@@ -336,12 +366,13 @@ CommitResult UpdateStore(const fs::path& file, LockWait& wait,
     if (text.size() > Registry::MaxFileBytes) {
         Warn(place.target, "would grow larger than " + std::to_string(Registry::MaxFileBytes) +
                                " bytes; the save is left out");
-        return {CommitStatus::Failed, std::nullopt};
+        return {CommitStatus::Failed, std::nullopt,
+                std::make_error_code(std::errc::file_too_large)};
     }
-    if (!ReplaceFile(place.target, text)) {
-        return {CommitStatus::Failed, std::nullopt};
+    if (const std::error_code written = ReplaceFile(place.target, text)) {
+        return {CommitStatus::Failed, std::nullopt, written};
     }
-    return {CommitStatus::Written, std::move(tree)};
+    return {CommitStatus::Written, std::move(tree), {}};
 }
 
 // The writes of one key; nullopt deletes the value.
@@ -419,9 +450,26 @@ public:
         }
     }
 
+    // Whether a save of this process found the lock busy within the last span and none has
+    // taken it since.
+    bool FoundBusyWithin(const fs::path& file, Clock::duration span) const {
+        const std::lock_guard guard(mutex);
+        const auto found = busySince.find(file);
+        return found != busySince.end() && Clock::now() - found->second < span;
+    }
+    void NoteLock(const fs::path& file, bool busy) {
+        const std::lock_guard guard(mutex);
+        if (busy) {
+            busySince[file] = Clock::now();
+        } else {
+            busySince.erase(file);
+        }
+    }
+
 private:
     mutable std::mutex mutex;
     std::map<fs::path, std::vector<KeyChanges>> byFile;
+    std::map<fs::path, Clock::time_point> busySince;
 };
 
 // Commits own with every save put off before it; own is put off too when the lock stays busy.
@@ -434,7 +482,9 @@ CommitResult Commit(const fs::path& file, LockWait& wait, const KeyChanges& own)
         }
         own.ApplyTo(store);
     });
+    putOff.NoteLock(file, result.status == CommitStatus::PutOff);
     if (result.status == CommitStatus::PutOff) {
+        Warn(fs::path(file) += ".lock", "is held by another process; the save is put off");
         Merge(carried, own);
     }
     if (result.status != CommitStatus::Written) {
@@ -476,11 +526,22 @@ struct Registry::OpenKeyState {
 
 Registry::Registry() : Registry(DefaultPath()) {}
 
+std::chrono::milliseconds Registry::KeyLockWait() const {
+    // A lock that another process has held past a wait just now is likely held still: each save
+    // waiting for it in turn would add up to a frozen window and a long exit. This one goes
+    // behind the saves put off, and the next save that gets the lock carries them all.
+    return PutOffSaves::Instance().FoundBusyWithin(file, lockWait)
+               ? std::chrono::milliseconds::zero()
+               : lockWait;
+}
+
 Registry::Registry(fs::path file, std::chrono::milliseconds lockWait)
     : file(std::move(file)), lockWait(lockWait) {}
 
 Registry::~Registry() {
-    CloseKey();
+    // A caller that wanted to know closed the key itself; what is put off is kept for the next
+    // save all the same.
+    static_cast<void>(CloseKey());
 }
 
 fs::path Registry::DefaultPath() {
@@ -499,9 +560,7 @@ fs::path Registry::DefaultPath() {
     return base / "Quenlar" / "registry.reg";
 }
 
-OpenResult Registry::OpenKey(std::string_view path, bool create) {
-    CloseKey();
-    lockWaitEnds.reset();
+std::optional<std::string> Registry::UserKeyPath(std::string_view path) {
     if (!path.empty() && path.front() == '\\') {
         path.remove_prefix(1);
     }
@@ -510,13 +569,21 @@ OpenResult Registry::OpenKey(std::string_view path, bool create) {
         full += '\\';
         full += path;
     }
-    const std::optional<std::string> keyPath = ValidKeyPath(full);
+    return ValidKeyPath(full);
+}
+
+OpenResult Registry::OpenKey(std::string_view path, bool create) {
+    // As the destructor would: a caller that wanted to know closed the key itself.
+    static_cast<void>(CloseKey());
+    lockWaitEnds.reset();
+    const std::optional<std::string> keyPath = UserKeyPath(path);
     if (!keyPath || file.empty()) {
         return OpenResult::Failed;
     }
     try {
-        LockWait wait{lockWait, lockWaitEnds};
-        std::optional<RegTree> tree = LoadStore(PlaceOf(file), wait, false);
+        LockWait wait{KeyLockWait(), lockWaitEnds};
+        std::error_code error;
+        std::optional<RegTree> tree = LoadStore(PlaceOf(file), wait, false, error);
         if (!tree) {
             return OpenResult::Failed;
         }
@@ -560,12 +627,64 @@ bool Registry::CloseKey() {
         return true;
     }
     try {
-        LockWait wait{lockWait, lockWaitEnds};
+        LockWait wait{KeyLockWait(), lockWaitEnds};
         return Commit(file, wait, state->changes).status == CommitStatus::Written;
     } catch (const std::exception& e) {
         Warn(file, e.what());
         return false;
     }
+}
+
+WriteResult Registry::Transact(std::string_view path,
+                               const std::function<bool(Registry&)>& change) {
+    // As the destructor would: a caller that wanted to know closed the key itself.
+    static_cast<void>(CloseKey());
+    lockWaitEnds.reset();
+    const std::optional<std::string> keyPath = UserKeyPath(path);
+    if (!keyPath || file.empty()) {
+        return {WriteStatus::Failed, std::make_error_code(std::errc::invalid_argument)};
+    }
+    PutOffSaves& putOff = PutOffSaves::Instance();
+    std::vector<KeyChanges> carried = putOff.Take(file);
+    CommitResult result{CommitStatus::Failed, std::nullopt, {}};
+    try {
+        LockWait wait{lockWait, lockWaitEnds};
+        result = UpdateStore(file, wait, [&](RegTree& store) {
+            for (const KeyChanges& save : carried) {
+                save.ApplyTo(store);
+            }
+            auto state = std::make_unique<OpenKeyState>();
+            state->changes.path = *keyPath;
+            state->key = store.Create(*keyPath);
+            open = std::move(state);
+            const bool keep = change(*this);
+            const std::unique_ptr<OpenKeyState> changed = std::move(open);
+            if (keep) {
+                changed->changes.ApplyTo(store);
+            }
+        });
+        putOff.NoteLock(file, result.status == CommitStatus::PutOff);
+    } catch (const std::system_error& e) {
+        open.reset();
+        Warn(file, e.what());
+        result.error = e.code();
+    } catch (const std::exception& e) {
+        open.reset();
+        Warn(file, e.what());
+        result.error = std::make_error_code(std::errc::not_enough_memory);
+    }
+    if (result.status != CommitStatus::Written) {
+        putOff.PutBack(file, std::move(carried));
+    }
+    switch (result.status) {
+        case CommitStatus::Written:
+            return {WriteStatus::Written, {}};
+        case CommitStatus::PutOff:
+            return {WriteStatus::LockBusy, result.error};
+        case CommitStatus::Failed:
+            break;
+    }
+    return {WriteStatus::Failed, result.error};
 }
 
 std::optional<RegValue> Registry::ReadValue(std::string_view name) const {

@@ -12,11 +12,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 enum class RegType : std::uint32_t {
@@ -41,6 +43,20 @@ enum class OpenResult {
     Failed,    // the store could not be read or the key could not be created
 };
 
+enum class WriteStatus {
+    Written,
+    LockBusy,  // another process held the lock past the wait; nothing was written
+    Failed,
+};
+
+// What became of a write to the store. error tells why it was not written: the system's error
+// (no space, a read-only file system, no permission), file_too_large for a store that would pass
+// MaxFileBytes, resource_unavailable_try_again for a lock held too long.
+struct [[nodiscard]] WriteResult {
+    WriteStatus status = WriteStatus::Written;
+    std::error_code error;
+};
+
 // One open key at a time, like the registry class of the original platform. Reads see the store
 // as it was when the key was opened, with this key's own writes. Writes are kept with the key and
 // committed together by CloseKey (or the destructor): under an inter-process lock the file is read
@@ -52,10 +68,11 @@ enum class OpenResult {
 // line goes to stderr and the store starts empty. A file is never read past MaxFileBytes.
 //
 // Waiting for another process's lock is bounded: one save (from OpenKey to CloseKey) waits at
-// most lockWait in all. A save that gives up keeps its writes in the process; they are committed
-// with the next save to the same file, and reads see them meanwhile. Other failures (no
-// directory, not a regular file, a full disk) give Failed or false, never an exception. The file
-// format is described in RegFile.h.
+// most lockWait in all, and none at all when a save of the process found the lock busy within
+// the last lockWait and none has taken it since. A save that gives up keeps its writes in the
+// process; they are committed with the next save to the same file, and reads see them meanwhile.
+// Other failures (no directory, not a regular file, a full disk) give Failed or false, never an
+// exception. The file format is described in RegFile.h.
 class Registry {
 public:
     // Far above any real store, which holds a few kilobytes.
@@ -82,10 +99,20 @@ public:
     // component, a control character or beyond the registry's bounds gives Failed. When another
     // process holds the lock too long, the key is opened and its creation kept for the next save.
     // Closes a key opened before, committing its writes.
-    OpenResult OpenKey(std::string_view path, bool create);
+    [[nodiscard]] OpenResult OpenKey(std::string_view path, bool create);
     // Commits pending writes and closes the key; false when the commit failed or was put off
     // (nothing of it reached the file then). True when no key was open or nothing was written.
-    bool CloseKey();
+    [[nodiscard]] bool CloseKey();
+
+    // One read-change-write of a key under the inter-process lock, so that nothing another
+    // process writes can fall between the read and the write: once the lock is taken, the key
+    // (created with its missing parents) is opened with its values as the file holds them, change
+    // reads and writes them through this object, and its writes replace the file before the lock
+    // is released. change returns false to write nothing of its own; it must not open or close
+    // keys. The saves this process put off go with it. When the lock stays busy for lockWait,
+    // change is not called and nothing is kept: the caller tries again later (a lockWait of zero
+    // tries once without waiting). No key is open afterwards; a key opened before is closed first.
+    WriteResult Transact(std::string_view path, const std::function<bool(Registry&)>& change);
 
     // Reads of the open key. No value (or no open key) gives nullopt. The value named "" is the
     // key's default value. Names come in the order the values were first written.
@@ -99,13 +126,20 @@ public:
     // Writes to the open key, committed by CloseKey. False when no key is open, the name holds
     // a control character (it could not stay on its line in the file) or is longer than the
     // registry allows.
-    bool WriteValue(std::string_view name, RegType type, std::span<const std::uint8_t> data);
-    bool WriteString(std::string_view name, std::string_view text);  // REG_SZ, no terminating zero
-    bool WriteDword(std::string_view name, std::uint32_t value);
-    bool DeleteValue(std::string_view name);
+    [[nodiscard]] bool WriteValue(std::string_view name, RegType type,
+                                  std::span<const std::uint8_t> data);
+    // REG_SZ, no terminating zero.
+    [[nodiscard]] bool WriteString(std::string_view name, std::string_view text);
+    [[nodiscard]] bool WriteDword(std::string_view name, std::uint32_t value);
+    [[nodiscard]] bool DeleteValue(std::string_view name);
 
 private:
     struct OpenKeyState;
+
+    // How long a save from OpenKey to CloseKey may wait for the lock.
+    std::chrono::milliseconds KeyLockWait() const;
+    // The full path of a key below HKEY_CURRENT_USER, or nullopt when it is not a valid one.
+    static std::optional<std::string> UserKeyPath(std::string_view path);
 
     std::filesystem::path file;
     std::chrono::milliseconds lockWait;

@@ -518,6 +518,12 @@ class Tesmo:
         if status != 0:
             raise E2eError(f"tesmo ended with status {status}")
 
+    def output(self):
+        """What the program has written to standard output and standard error so far."""
+        self._app_log.flush()
+        with open(self._app_log.name, "rb") as log:
+            return log.read().decode(errors="replace")
+
     def send_signal(self, signum):
         """Sends signum to the program's process."""
         self._app.send_signal(signum)

@@ -50,12 +50,18 @@ def main(build_dir, work_dir):
 
     game = os.path.join(prefix, "games/tesmo")
     check(runpath(game) == RUNPATH, f"the game's RUNPATH is {runpath(game)!r}")
-    library = os.path.join(prefix, "lib/tesmo/libkestrup.so")
     libraries = run(["ldd", game], env=dict(os.environ, LD_LIBRARY_PATH=""))
-    loaded = [line.split("=>")[1].split("(")[0].strip() for line in libraries.splitlines()
-              if line.strip().startswith("libkestrup.so =>")]
-    check([os.path.realpath(path) for path in loaded] == [os.path.realpath(library)],
-          f"the installed game does not load its own libkestrup.so:\n{libraries}")
+    # One copy of each, the tree's own: libkestrup.so uses the game's store.
+    for name in ("libkestrup.so", "libtesmo_registry.so"):
+        library = os.path.join(prefix, "lib/tesmo", name)
+        loaded = [line.split("=>")[1].split("(")[0].strip() for line in libraries.splitlines()
+                  if line.strip().startswith(f"{name} =>")]
+        check([os.path.realpath(path) for path in loaded] == [os.path.realpath(library)],
+              f"the installed game does not load its own {name}:\n{libraries}")
+    kestrup = os.path.join(prefix, "lib/tesmo/libkestrup.so")
+    own_store = [line for line in run(["nm", "-D", "-C", "--defined-only", kestrup]).splitlines()
+                 if "Registry::" in line]
+    check(not own_store, f"libkestrup.so has a store of its own:\n" + "\n".join(own_store))
 
 
 if __name__ == "__main__":

@@ -10,12 +10,13 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 FILES = {
     "games/tesmo",
     "lib/tesmo/libkestrup.so",
+    "lib/tesmo/libtesmo_registry.so",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
 } | {f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES}
 
-# The game finds its private library from wherever the tree is installed.
+# The game finds its private libraries from wherever the tree is installed.
 RUNPATH = "$ORIGIN/../lib/tesmo"
 
 

@@ -382,6 +382,13 @@ TEST_F(HighscoresWndTest, NewRecordListsTheEntryAtItsSortedPosition) {
 }
 
 // A copy of the game running beside this one may have stored entries since the table was read.
+TEST_F(HighscoresWndTest, ListShowsWhatTheFileHoldsWhenItOpens) {
+    const auto table = TableOf({{"Old", 500}});
+    StoreScores({{"Other", 900}});
+    THighscoresWin window(nullptr, *table);
+    EXPECT_EQ(RowsShownBy(window), RowsOf({{"Other", 900}, {"Old", 500}}));
+}
+
 TEST_F(HighscoresWndTest, NewRecordKeepsWhatAnotherCopyStoredMeanwhile) {
     const auto table = TableOf({{"Old", 500}});
     StoreScores({{"Other", 900}});

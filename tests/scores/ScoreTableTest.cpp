@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -260,15 +263,62 @@ TEST_F(ScoreTableTest, EnteredEntryIsStoredAtOnceBesideWhatAnotherCopyStored) {
         ScoreTable second;
         auto entry = std::make_unique<TScore>(700);
         entry->SetName("First");
-        first.Enter(std::move(entry));
+        EXPECT_EQ(first.Enter(std::move(entry)).status, WriteStatus::Written);
         EXPECT_EQ(EntriesOf(ScoreTable()), (Entries{{"First", 700}, {"Ann", 500}}));
 
         entry = std::make_unique<TScore>(600);
         entry->SetName("Second");
-        second.Enter(std::move(entry));
+        EXPECT_EQ(second.Enter(std::move(entry)).status, WriteStatus::Written);
         EXPECT_EQ(EntriesOf(second), both);
     }  // the first copy's list lacks the second entry: it must not be written again
     EXPECT_EQ(EntriesOf(ScoreTable()), both);
+}
+
+// A record that waits for another copy's lock is inserted into the list as the file holds it when
+// it is finally written, never written as the list it was read with; meanwhile the table shows
+// it, and a save that cannot be made leaves the file byte for byte.
+TEST_F(ScoreTableTest, WaitingRecordGoesIntoTheListAsTheFileHoldsItThen) {
+    WriteStore(std::string(ScoreSection) + CountLine(1) + Pairs({{"Ann", 500}}));
+    ScoreTable table;
+    const std::string before = ReadTextFile(file);
+    const int holder = ::open((fs::path(file) += ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    auto entry = std::make_unique<TScore>(700);
+    entry->SetName("New");
+    const WriteResult busy = table.Enter(std::move(entry), std::chrono::milliseconds::zero());
+    EXPECT_EQ(busy.status, WriteStatus::LockBusy);
+    EXPECT_EQ(table.WaitingCount(), 1u);
+    EXPECT_EQ(EntriesOf(table), (Entries{{"New", 700}, {"Ann", 500}}));
+    EXPECT_EQ(ReadTextFile(file), before);
+
+    // The other copy stores its record and lets go of the lock.
+    WriteStore(std::string(ScoreSection) + CountLine(2) + Pairs({{"Other", 900}, {"Ann", 500}}));
+    table.Refresh();
+    EXPECT_EQ(EntriesOf(table), (Entries{{"Other", 900}, {"New", 700}, {"Ann", 500}}))
+        << "the list as the file holds it, with the waiting record";
+    ::close(holder);
+    EXPECT_EQ(table.Save(std::chrono::milliseconds::zero()).status, WriteStatus::Written);
+    EXPECT_EQ(table.WaitingCount(), 0u);
+    const Entries all = {{"Other", 900}, {"New", 700}, {"Ann", 500}};
+    EXPECT_EQ(EntriesOf(table), all);
+    EXPECT_EQ(EntriesOf(ScoreTable()), all);
+
+    // The store's place taken by a directory: the record waits, and the list still shows it.
+    const std::string saved = ReadTextFile(file);
+    fs::rename(file, dir / "saved.reg");
+    fs::create_directories(file);
+    testing::internal::CaptureStderr();
+    entry = std::make_unique<TScore>(800);
+    const WriteResult failed = table.Enter(std::move(entry));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failed.status, WriteStatus::Failed);
+    EXPECT_EQ(failed.error, std::errc::is_a_directory);
+    EXPECT_EQ(table.GetBest(), 900);
+    EXPECT_EQ(table.GetCount(), 4);
+    fs::remove(file);
+    fs::rename(dir / "saved.reg", file);
+    EXPECT_EQ(ReadTextFile(file), saved);
+    table.GiveUpWaiting();
 }
 
 TEST_F(ScoreTableTest, SavedEntriesLoadBackTheSame) {

@@ -55,10 +55,10 @@ void StorePlacement(QPoint position, std::int32_t pixelsPerInch,
                     std::uint32_t showCmd = ShowNormal) {
     Registry store;
     ASSERT_EQ(store.OpenKey(ProbeKey, true), OpenResult::Opened);
-    store.WriteDword("Left", static_cast<std::uint32_t>(position.x()));
-    store.WriteDword("Top", static_cast<std::uint32_t>(position.y()));
-    store.WriteDword("ShowCmd", showCmd);
-    store.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(pixelsPerInch));
+    ASSERT_TRUE(store.WriteDword("Left", static_cast<std::uint32_t>(position.x())));
+    ASSERT_TRUE(store.WriteDword("Top", static_cast<std::uint32_t>(position.y())));
+    ASSERT_TRUE(store.WriteDword("ShowCmd", showCmd));
+    ASSERT_TRUE(store.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(pixelsPerInch)));
     ASSERT_TRUE(store.CloseKey());
 }
 

@@ -63,8 +63,8 @@ TEST_F(RegistryProcessTest, TwoProcessesWritingAtOnceLoseNothing) {
                 if (store.OpenKey("Software\\Race", true) != OpenResult::Opened) {
                     return 1;
                 }
-                store.WriteDword(prefix + std::to_string(i), static_cast<std::uint32_t>(i));
-                if (!store.CloseKey()) {
+                if (!store.WriteDword(prefix + std::to_string(i), static_cast<std::uint32_t>(i)) ||
+                    !store.CloseKey()) {
                     return 2;
                 }
             }
@@ -90,6 +90,33 @@ TEST_F(RegistryProcessTest, TwoProcessesWritingAtOnceLoseNothing) {
     }
 }
 
+// Each process adds to one counter, reading and writing it in one transaction: no increment of
+// the other falls between a read and its write.
+TEST_F(RegistryProcessTest, TransactionsOfTwoProcessesLoseNoIncrement) {
+    constexpr int IncrementsEach = 150;
+    const auto increment = [&] {
+        for (int i = 0; i < IncrementsEach; ++i) {
+            Registry store(file);
+            const WriteResult result = store.Transact("Software\\Counter", [](Registry& key) {
+                const std::optional<std::int32_t> count = key.ReadInteger("Count");
+                return key.WriteDword("Count", static_cast<std::uint32_t>(count.value_or(0) + 1));
+            });
+            if (result.status != WriteStatus::Written) {
+                return 1;
+            }
+        }
+        return 0;
+    };
+    const pid_t first = Spawn(increment);
+    const pid_t second = Spawn(increment);
+    EXPECT_EQ(Wait(first), 0);
+    EXPECT_EQ(Wait(second), 0);
+
+    Registry store(file);
+    ASSERT_EQ(store.OpenKey("Software\\Counter", false), OpenResult::Opened);
+    EXPECT_EQ(store.ReadInteger("Count"), 2 * IncrementsEach);
+}
+
 // The writer counts up, committing a counter, a large padding that repeats its low byte and a
 // mirror of it together, and reports each commit that CloseKey confirmed. Killed at a random
 // moment, it must leave a file that parses and holds the last confirmed commit or the one after,
@@ -113,12 +140,11 @@ TEST_F(RegistryProcessTest, WriterKilledAtAnyMomentLeavesTheOldOrTheNewCommit) {
                 }
                 const std::optional<RegValue> counter = store.ReadValue("Counter");
                 const std::uint32_t next = (counter ? DwordOf(*counter) : 0) + 1;
-                store.WriteDword("Counter", next);
-                store.WriteValue(
-                    "Padding", RegType::Binary,
-                    std::vector<std::uint8_t>(PaddingBytes, static_cast<std::uint8_t>(next)));
-                store.WriteDword("Mirror", next);
-                if (!store.CloseKey()) {
+                if (!store.WriteDword("Counter", next) ||
+                    !store.WriteValue(
+                        "Padding", RegType::Binary,
+                        std::vector<std::uint8_t>(PaddingBytes, static_cast<std::uint8_t>(next))) ||
+                    !store.WriteDword("Mirror", next) || !store.CloseKey()) {
                     return 2;
                 }
                 (void)!write(report[1], &next, sizeof next);

@@ -107,7 +107,7 @@ TEST_F(RegistryTest, EveryValueRoundTripsByteForByte) {
     {
         Registry other(file);
         ASSERT_EQ(other.OpenKey("Software\\Other", true), OpenResult::Opened);
-        other.WriteString("Unrelated", "1");
+        ASSERT_TRUE(other.WriteString("Unrelated", "1"));
         ASSERT_TRUE(other.CloseKey());
     }
     const std::string text = ReadTextFile(file);
@@ -145,14 +145,14 @@ TEST_F(RegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
     {
         Registry store(file);
         ASSERT_EQ(store.OpenKey("Software\\Quenlar", true), OpenResult::Opened);
-        store.WriteDword("Count", 1);
-        store.WriteDword("COUNT", 2);
+        ASSERT_TRUE(store.WriteDword("Count", 1));
+        ASSERT_TRUE(store.WriteDword("COUNT", 2));
         EXPECT_EQ(store.ValueNames(), std::vector<std::string>{"Count"});
     }
     Registry store(file);
     ASSERT_EQ(store.OpenKey("SOFTWARE\\quenlar", true), OpenResult::Opened);
     EXPECT_EQ(store.ReadValue("count"), (RegValue{RegType::Dword, Dword(2)}));
-    store.WriteDword("cOUNT", 3);
+    ASSERT_TRUE(store.WriteDword("cOUNT", 3));
     ASSERT_TRUE(store.CloseKey());
     EXPECT_NE(ReadTextFile(file).find(
                   "[HKEY_CURRENT_USER\\Software\\Quenlar]\n\"Count\"=dword:00000003\n"),
@@ -162,9 +162,9 @@ TEST_F(RegistryTest, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
 TEST_F(RegistryTest, WritesShowAtOnceAndReachTheFileWhenTheKeyCloses) {
     Registry writer(file);
     ASSERT_EQ(writer.OpenKey("Software\\Quenlar", true), OpenResult::Opened);
-    writer.WriteString("Name0", "Ann");
-    writer.WriteString("Gone", "x");
-    writer.DeleteValue("gone");
+    ASSERT_TRUE(writer.WriteString("Name0", "Ann"));
+    ASSERT_TRUE(writer.WriteString("Gone", "x"));
+    ASSERT_TRUE(writer.DeleteValue("gone"));
     EXPECT_EQ(writer.ReadValue("Name0"), (RegValue{RegType::Sz, Bytes("Ann")}));
     EXPECT_EQ(writer.ReadValue("Gone"), std::nullopt);
 
@@ -196,17 +196,17 @@ TEST_F(RegistryTest, WritersChangeOnlyTheirOwnValues) {
     {
         Registry setup(file);
         ASSERT_EQ(setup.OpenKey("Software\\Shared", true), OpenResult::Opened);
-        setup.WriteString("Old", "1");
-        setup.WriteString("DeletedByFirst", "2");
+        ASSERT_TRUE(setup.WriteString("Old", "1"));
+        ASSERT_TRUE(setup.WriteString("DeletedByFirst", "2"));
     }
     Registry first(file);
     Registry second(file);
     ASSERT_EQ(first.OpenKey("Software\\Shared", false), OpenResult::Opened);
     ASSERT_EQ(second.OpenKey("Software\\Shared", false), OpenResult::Opened);
-    first.WriteString("First", "a");
-    first.DeleteValue("DeletedByFirst");
-    second.WriteString("Second", "b");
-    second.WriteString("Old", "changed");
+    ASSERT_TRUE(first.WriteString("First", "a"));
+    ASSERT_TRUE(first.DeleteValue("DeletedByFirst"));
+    ASSERT_TRUE(second.WriteString("Second", "b"));
+    ASSERT_TRUE(second.WriteString("Old", "changed"));
     ASSERT_TRUE(first.CloseKey());
     ASSERT_TRUE(second.CloseKey());
 
@@ -237,7 +237,7 @@ TEST_F(RegistryTest, DamagedFileIsKeptAsideNotOverwritten) {
     // Damaged again while a key is open: the commit keeps the new damage aside too, next to the
     // first, and writes only its own value.
     ASSERT_EQ(store.OpenKey("K", true), OpenResult::Opened);
-    store.WriteString("Mine", "1");
+    ASSERT_TRUE(store.WriteString("Mine", "1"));
     WriteTextFile(file, "not a store");
     testing::internal::CaptureStderr();
     EXPECT_TRUE(store.CloseKey());
@@ -254,6 +254,7 @@ struct BrokenPlaceCase {
     const char* title;
     // Prepares dir and gives the store file to use there.
     fs::path (*prepare)(const fs::path& dir);
+    std::errc reason;  // what a write tells
 };
 
 const BrokenPlaceCase BrokenPlaces[] = {
@@ -261,22 +262,26 @@ const BrokenPlaceCase BrokenPlaces[] = {
      [](const fs::path& dir) {
          WriteTextFile(dir / "config", "a file, not a directory");
          return dir / "config" / "Quenlar" / "registry.reg";
-     }},
+     },
+     std::errc::not_a_directory},
     {"the store is a directory",
      [](const fs::path& dir) {
          fs::create_directories(dir / "registry.reg");
          return dir / "registry.reg";
-     }},
+     },
+     std::errc::is_a_directory},
     {"the store is a FIFO",
      [](const fs::path& dir) {
          mkfifo((dir / "registry.reg").c_str(), 0600);
          return dir / "registry.reg";
-     }},
+     },
+     std::errc::invalid_argument},
     {"the store's lock file is a directory",
      [](const fs::path& dir) {
          fs::create_directories(dir / "registry.reg.lock");
          return dir / "registry.reg";
-     }},
+     },
+     std::errc::is_a_directory},
 };
 
 TEST_F(RegistryTest, BrokenPlacesFailQuietly) {
@@ -293,6 +298,12 @@ TEST_F(RegistryTest, BrokenPlacesFailQuietly) {
         EXPECT_NE(registry.OpenKey("Software\\Quenlar", false), OpenResult::Opened);
         EXPECT_FALSE(registry.WriteDword("V", 1));
         EXPECT_TRUE(registry.CloseKey());
+        const WriteResult result = registry.Transact("Software\\Quenlar", [](Registry&) {
+            ADD_FAILURE() << "nothing to change";
+            return true;
+        });
+        EXPECT_EQ(result.status, WriteStatus::Failed);
+        EXPECT_EQ(result.error, std::make_error_code(c.reason)) << result.error.message();
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(fs::status(store).type(), before);
     }
@@ -318,7 +329,7 @@ TEST_F(RegistryTest, FailedCommitReportsFalseAndLeavesTheFileAsItWas) {
     const std::string before = ReadTextFile(file);
 
     // The store's place is taken by a directory while the key is open.
-    store.WriteDword("V", 1);
+    ASSERT_TRUE(store.WriteDword("V", 1));
     fs::rename(file, dir / "saved.reg");
     fs::create_directories(file);
     testing::internal::CaptureStderr();
@@ -336,13 +347,24 @@ TEST_F(RegistryTest, FailedCommitReportsFalseAndLeavesTheFileAsItWas) {
         const rlimit limit{64, 64};
         setrlimit(RLIMIT_FSIZE, &limit);
         Registry full(file);
-        full.OpenKey("Software", false);
-        full.WriteValue("Big", RegType::Binary, AllBytes());
-        _exit(full.CloseKey() ? 1 : 0);
+        if (full.OpenKey("Software", false) != OpenResult::Opened ||
+            !full.WriteValue("Big", RegType::Binary, AllBytes())) {
+            _exit(2);
+        }
+        if (full.CloseKey()) {
+            _exit(1);
+        }
+        const WriteResult result = full.Transact("Software", [](Registry& key) {
+            return key.WriteValue("Big", RegType::Binary, AllBytes());
+        });
+        _exit(result.status == WriteStatus::Failed && result.error == std::errc::file_too_large
+                  ? 0
+                  : 3);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the commit must report false";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the commit must report false, the transaction the system's reason";
     EXPECT_EQ(ReadTextFile(file), before);
     EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
 }

@@ -151,8 +151,8 @@ TEST_F(StoreShapesTest, EachShapeLoadsOrIsSetAsideWhole) {
 
         // The game saves its scores: everything else the store held stays as it was.
         ASSERT_EQ(store.OpenKey("Software\\Quenlar\\Tesmo\\Score", true), OpenResult::Opened);
-        store.WriteDword("Count", 1);
-        store.WriteDword("Score0", 2024);
+        ASSERT_TRUE(store.WriteDword("Count", 1));
+        ASSERT_TRUE(store.WriteDword("Score0", 2024));
         EXPECT_TRUE(store.CloseKey());
         RegTree expected = c.outcome == Outcome::Loads ? *ParseRegFile(text).tree : RegTree{};
         RegKey& scores = expected.Create(std::string(GameKey) + "\\Score");
@@ -181,14 +181,14 @@ TEST_F(StoreShapesTest, SaveThatWouldPassTheSizeLimitLeavesTheFile) {
     {
         Registry store(file);
         ASSERT_EQ(store.OpenKey("Software\\Big", true), OpenResult::Opened);
-        store.WriteValue("First", RegType::Binary, bytes);
+        ASSERT_TRUE(store.WriteValue("First", RegType::Binary, bytes));
         ASSERT_TRUE(store.CloseKey());
     }
     const std::string before = ReadTextFile(file);
     testing::internal::CaptureStderr();
     Registry store(file);
     ASSERT_EQ(store.OpenKey("Software\\Big", true), OpenResult::Opened);
-    store.WriteValue("Second", RegType::Binary, bytes);
+    ASSERT_TRUE(store.WriteValue("Second", RegType::Binary, bytes));
     EXPECT_FALSE(store.CloseKey());
     const std::string warning = testing::internal::GetCapturedStderr();
     EXPECT_NE(warning.find("larger than"), std::string::npos) << warning;
@@ -213,8 +213,7 @@ protected:
         if (store.OpenKey("Software\\Quenlar\\Tesmo\\Score", true) != OpenResult::Opened) {
             return false;
         }
-        store.WriteDword("Score0", score);
-        return store.CloseKey();
+        return store.WriteDword("Score0", score) && store.CloseKey();
     }
 };
 
@@ -307,13 +306,13 @@ TEST_F(StoreLockTest, SaveGivenUpOnAHeldLockGoesWithTheNextSave) {
     testing::internal::CaptureStderr();
     Registry scores(file, ShortWait);
     ASSERT_EQ(scores.OpenKey("Software\\Quenlar\\Tesmo\\Score", true), OpenResult::Opened);
-    scores.WriteDword("Score0", 7);
+    ASSERT_TRUE(scores.WriteDword("Score0", 7));
     EXPECT_FALSE(scores.CloseKey());
     // A key that does not exist yet opens all the same; its creation waits with its values.
     Registry placement(file, ShortWait);
     ASSERT_EQ(placement.OpenKey("Software\\Quenlar\\Tesmo\\Forms\\TMainWin", true),
               OpenResult::Opened);
-    placement.WriteDword("Left", 10);
+    ASSERT_TRUE(placement.WriteDword("Left", 10));
     EXPECT_FALSE(placement.CloseKey());
     const std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_NE(warnings.find("held by another process"), std::string::npos) << warnings;
@@ -325,7 +324,7 @@ TEST_F(StoreLockTest, SaveGivenUpOnAHeldLockGoesWithTheNextSave) {
     ReleaseLock();
     Registry next(file, ShortWait);
     ASSERT_EQ(next.OpenKey("Software\\Quenlar\\Tesmo", true), OpenResult::Opened);
-    next.WriteString("Other", "x");
+    ASSERT_TRUE(next.WriteString("Other", "x"));
     EXPECT_TRUE(next.CloseKey());
     const RegParseResult saved = ParseRegFile(ReadTextFile(file));
     ASSERT_TRUE(saved.tree) << saved.error;
@@ -337,6 +336,47 @@ TEST_F(StoreLockTest, SaveGivenUpOnAHeldLockGoesWithTheNextSave) {
               (RegValue{RegType::Dword, {10, 0, 0, 0}}));
     EXPECT_EQ(*saved.tree->Find(std::string(GameKey))->Find("Other"),
               (RegValue{RegType::Sz, {'x'}}));
+}
+
+// A transaction finds the lock held too long: it changes nothing and keeps nothing, and once
+// the lock is free it reads what the file holds then and carries what the process put off.
+TEST_F(StoreLockTest, TransactionOnAHeldLockLeavesTheFileAndLaterCarriesPutOffSaves) {
+    WriteTextFile(file, GameStore());
+    const std::string before = ReadTextFile(file);
+    HoldLock();
+    testing::internal::CaptureStderr();
+    Registry placement(file, ShortWait);
+    ASSERT_EQ(placement.OpenKey("Software\\Quenlar\\Tesmo\\Forms\\TMainWin", true),
+              OpenResult::Opened);
+    ASSERT_TRUE(placement.WriteDword("Left", 10));
+    EXPECT_FALSE(placement.CloseKey());
+    testing::internal::GetCapturedStderr();
+
+    Registry scores(file, std::chrono::milliseconds::zero());
+    const auto addOne = [](Registry& key) {
+        return key.WriteDword("Count",
+                              static_cast<std::uint32_t>(key.ReadInteger("Count").value_or(0) + 1));
+    };
+    bool changed = false;
+    const WriteResult busy = scores.Transact("Software\\Quenlar\\Tesmo\\Score", [&](Registry&) {
+        changed = true;
+        return true;
+    });
+    EXPECT_EQ(busy.status, WriteStatus::LockBusy);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(ReadTextFile(file), before);
+
+    // Another process stores its list meanwhile; the transaction builds on it.
+    RegTree other = *ParseRegFile(before).tree;
+    other.Create(std::string(GameKey) + "\\Score").Set("Count", {RegType::Dword, {5, 0, 0, 0}});
+    WriteTextFile(file, FormatRegFile(other));
+    ReleaseLock();
+    EXPECT_EQ(scores.Transact("Software\\Quenlar\\Tesmo\\Score", addOne).status,
+              WriteStatus::Written);
+    EXPECT_EQ(Read("Software\\Quenlar\\Tesmo\\Score", "Count"),
+              (RegValue{RegType::Dword, {6, 0, 0, 0}}));
+    EXPECT_EQ(Read("Software\\Quenlar\\Tesmo\\Forms\\TMainWin", "Left"),
+              (RegValue{RegType::Dword, {10, 0, 0, 0}}));
 }
 
 }  // namespace
