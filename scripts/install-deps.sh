@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core openbox
+  weston qt6-wayland
   python3
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
