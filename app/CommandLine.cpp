@@ -24,7 +24,7 @@ void AcceptQtOptions(QCommandLineParser& parser) {
     const char* const withValue[] = {
         "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
         "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "display",
-        "name", "style", "stylesheet", "qmljsdebugger"};
+        "name", "visual", "style", "stylesheet", "qmljsdebugger"};
     const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync",
                                  "testability"};
     for (const char* name : withValue) {

@@ -1,8 +1,10 @@
 """The game as a native Wayland client (Qt's wayland plugin, no DISPLAY at all) under weston.
 
-headless: weston's headless back end, which has no input devices. The game shows its main
-window as an xdg toplevel of its own (WAYLAND_DEBUG shows the protocol), runs until SIGTERM and
-ends with status 0, and leaves the window position that an X11 run stored (400, 300) as it was.
+headless: weston's headless back end, which has no input devices, in a Wayland session as a
+desktop sets it (XDG_SESSION_TYPE, no QT_QPA_PLATFORM), so that Qt chooses Wayland by itself.
+The game shows its main window as an xdg toplevel of its own (WAYLAND_DEBUG shows the protocol),
+runs until SIGTERM and ends with status 0, and leaves the window position that an X11 run
+stored (400, 300) as it was.
 
 nested: weston's X11 back end in a private Xvfb, with its kiosk shell, so that xdotool's clicks
 and keys reach weston, which passes them on to the game. Start, a key, the pause when another
@@ -91,9 +93,8 @@ def start_weston(processes, env, backend_args):
     wait_for(listening, TOOL_TIMEOUT, "weston's socket")
 
 
-def start_game(processes, executable, env, config_dir, extra=None):
-    game_env = {**env, "WAYLAND_DISPLAY": SOCKET, "QT_QPA_PLATFORM": "wayland",
-                "XDG_CONFIG_HOME": config_dir, **(extra or {})}
+def start_game(processes, executable, env, config_dir, extra):
+    game_env = {**env, "WAYLAND_DISPLAY": SOCKET, "XDG_CONFIG_HOME": config_dir, **extra}
     game_env.pop("DISPLAY", None)
     return processes.start("tesmo", [executable], game_env)
 
@@ -119,7 +120,9 @@ def check_store_kept(config_dir):
 def headless(processes, executable, directory, config_dir):
     env = base_environment(directory)
     start_weston(processes, env, ["--backend=headless-backend.so"])
-    game = start_game(processes, executable, env, config_dir, {"WAYLAND_DEBUG": "client"})
+    # Qt chooses the platform as in a desktop's Wayland session.
+    game = start_game(processes, executable, env, config_dir,
+                      {"XDG_SESSION_TYPE": "wayland", "WAYLAND_DEBUG": "client"})
 
     def shown():
         if game.poll() is not None:
@@ -190,8 +193,7 @@ class NestedOutput:
         _run(["xdotool", "mousemove", "--window", self.window, "0", "0"], self.env)
 
     def key(self, *keys):
-        _run(["xdotool", "windowfocus", "--sync", self.window], self.env)
-        _run(["xdotool", "key", "--delay", "300", *keys], self.env)
+        _run(["xdotool", "key", "--window", self.window, "--delay", "300", *keys], self.env)
 
 
 def start_x_server(processes, env):
@@ -232,7 +234,10 @@ def nested(processes, executable, directory, config_dir):
                                              env=x_env, capture_output=True,
                                              timeout=TOOL_TIMEOUT).stdout.split(),
                       TOOL_TIMEOUT, "weston's window")[0].decode()
-    game = start_game(processes, executable, env, config_dir)
+    # weston's window holds the X keyboard focus from the start: a change of focus later would
+    # reach the game as a focus loss, which pauses it.
+    _run(["xdotool", "windowfocus", "--sync", window], x_env)
+    game = start_game(processes, executable, env, config_dir, {"QT_QPA_PLATFORM": "wayland"})
     output = NestedOutput(x_env, window)
     try:
         play_nested(output, processes, env, game)
