@@ -95,6 +95,11 @@ def start_weston(processes, env, backend_args):
 
 def start_game(processes, executable, env, config_dir, extra):
     game_env = {**env, "WAYLAND_DISPLAY": SOCKET, "XDG_CONFIG_HOME": config_dir, **extra}
+    if "ASAN_OPTIONS" in game_env:
+        # Qt's Wayland libraries keep objects until the process ends. Built without frame
+        # pointers, they show in an allocation's stack, where the leak suppressions name them,
+        # only to the slow unwinder.
+        game_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     game_env.pop("DISPLAY", None)
     return processes.start("tesmo", [executable], game_env)
 
