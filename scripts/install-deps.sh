@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core fonts-noto-cjk openbox
   at-spi2-core python3-pyatspi dbus-daemon
+  weston qt6-wayland
   python3
   desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )

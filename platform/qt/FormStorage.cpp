@@ -27,6 +27,12 @@ bool OnSomeScreen(const QRect& frame) {
     return false;
 }
 
+// A Wayland client is neither told where its windows stand nor allowed to place them: there the
+// placement is left as an X11 session stored it, for the next such session.
+bool WindowSystemPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 FormStorage::FormStorage(QWidget& window, QString windowClass)
@@ -58,6 +64,9 @@ bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormStorage::Save() const {
+    if (!WindowSystemPlacesWindows()) {
+        return;
+    }
     std::uint32_t showCmd = ShowNormal;
     if (window.isMinimized()) {
         showCmd = ShowMinimized;
@@ -88,6 +97,9 @@ bool FormStorage::IsNormal() const {
 }
 
 void FormStorage::Restore() {
+    if (!WindowSystemPlacesWindows()) {
+        return;
+    }
     Registry registry;
     if (registry.OpenKey(KeyPath(), false) != OpenResult::Opened) {
         return;

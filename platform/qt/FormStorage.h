@@ -11,7 +11,8 @@ class QWidget;
 // A window's placement kept in the user's store under Software\Quenlar\Tesmo\Forms\<window
 // class>: "Left", "Top" (the top-left corner of the normal window's frame), "ShowCmd" and the
 // "PixelsPerInch" it was saved at. Saved whenever the window is hidden (closed) and when the
-// storage goes while it is shown.
+// storage goes while it is shown. Where the window system does not let a program place its
+// windows (Wayland), the placement is neither restored nor saved.
 class FormStorage : public QObject {
 public:
     static constexpr const char* FormsKey = "Software\\Quenlar\\Tesmo\\Forms";

@@ -246,13 +246,15 @@ class Tesmo:
     """One run of the program on its own X server; use it as a context manager."""
 
     def __init__(self, executable, startup_timeout=15, config_dir=None, window_manager=False,
-                 environment=None, scale=None):
+                 environment=None, scale=None, arguments=()):
         """config_dir, when given, is kept after the run, so that a later run finds what this
         one stored; otherwise the run gets an empty directory that goes with it. window_manager
         frames the windows with openbox. environment holds variables set for the program. scale
         runs the program as on a high-density screen (QT_SCALE_FACTOR); coordinates of clicks
-        and screenshots are then the screen's pixels, the layout's times scale."""
+        and screenshots are then the screen's pixels, the layout's times scale. arguments go on the
+        program's command line."""
         self.executable = os.path.abspath(executable)
+        self.arguments = list(arguments)
         self.environment = environment or {}
         self.window_manager = window_manager
         self._wm = None
@@ -367,7 +369,7 @@ class Tesmo:
 
     def _start_program(self):
         self._app_log = open(os.path.join(self._tmp, "tesmo.log"), "wb")
-        self._app = subprocess.Popen([self.executable], env={**self._env, **self.environment},
+        self._app = subprocess.Popen([self.executable, *self.arguments], env={**self._env, **self.environment},
                                      stdin=subprocess.DEVNULL, stdout=self._app_log, stderr=subprocess.STDOUT,
                                      preexec_fn=_die_with_parent)
 
@@ -395,6 +397,12 @@ class Tesmo:
 
     def _left_border_middle(self):
         return self.scaled(BOARD_ORIGIN[0] + 11), self.scaled(BOARD_ORIGIN[1] + 9)
+
+    def run_command(self, arguments, timeout=TOOL_TIMEOUT):
+        """Runs the executable once more with arguments, on this session's X server, and gives
+        its CompletedProcess (text output)."""
+        return subprocess.run([self.executable, *arguments], env=self._env, capture_output=True,
+                              text=True, timeout=timeout * SLOWDOWN, stdin=subprocess.DEVNULL)
 
     def xdotool(self, *args):
         return _run(["xdotool", *args], self._env).decode()

@@ -1,10 +1,14 @@
 """Builds the Debian package with CPack and checks it as apt and lintian would see it: the
 install tree under /usr with the copyright notice, changelog and manual page, owned by root; the control
-data (name, version, section, dependencies computed from the binaries) and no maintainer script;
-no lintian error."""
+data (name, version, section, dependencies computed from the binaries, Qt's wayland plugin
+recommended) and no maintainer script; a build that prints no warning; every ELF file hardened as
+Debian builds its own and stripped as dh_strip does; no tag at all from
+`lintian -I --pedantic` (the two notes on the application id, that it may not be reverse DNS
+and holds a capital letter, come from appstreamcli, which the install tree's test runs)."""
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 
@@ -13,13 +17,65 @@ from installed import FILES, RUNPATH, check, run, run_check, runpath  # noqa
 DOCS = {"share/doc/tesmo/copyright", "share/doc/tesmo/changelog.gz",
         "share/man/man6/tesmo.6.gz"}
 QT_LIBRARIES = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6")
+LIBC = "/lib/{}/libc.so.6"
+
+
+def elf_files(tree):
+    """Every ELF file under tree, symbolic links left out."""
+    found = []
+    for folder, _, names in os.walk(tree):
+        for name in names:
+            path = os.path.join(folder, name)
+            if not os.path.islink(path):
+                with open(path, "rb") as file:
+                    if file.read(4) == b"\x7fELF":
+                        found.append(path)
+    return sorted(found)
+
+
+def fortifiable_functions():
+    """The C library's functions that have a fortified __<name>_chk variant."""
+    multiarch = run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"])
+    symbols = run(["readelf", "--dyn-syms", "-W", LIBC.format(multiarch)])
+    return set(re.findall(r"\b__(\w+)_chk\b", symbols))
+
+
+def check_hardening(path, name, fortifiable):
+    """What hardening-check and lintian look at: a position-independent executable, RELRO and
+    BIND_NOW, the stack protector, fortified calls wherever a call could be, and no .comment."""
+    header = run(["readelf", "-h", "-W", path])
+    dynamic = run(["readelf", "-d", "-W", path])
+    segments = run(["readelf", "-l", "-W", path])
+    sections = run(["readelf", "-S", "-W", path])
+    imported = set(re.findall(r"\sUND\s+(\w+)", run(["readelf", "--dyn-syms", "-W", path])))
+    problems = []
+    if not re.search(r"Type:\s+DYN", header):
+        problems.append("not position-independent")
+    if not re.search(r"\.so(\.\d+)*$", name) and not re.search(r"FLAGS_1.*\bPIE\b", dynamic):
+        problems.append("an executable without the PIE flag")
+    if "GNU_RELRO" not in segments:
+        problems.append("no RELRO segment")
+    if not re.search(r"\bBIND_NOW\b|FLAGS_1.*\bNOW\b", dynamic):
+        problems.append("no BIND_NOW")
+    if "__stack_chk_fail" not in imported:
+        problems.append("no stack protector")
+    fortified = {symbol for symbol in imported if symbol.endswith("_chk")} - {"__stack_chk_fail"}
+    unfortified = sorted(imported & fortifiable)
+    if unfortified and not fortified:
+        problems.append(f"only unfortified calls ({', '.join(unfortified)})")
+    for section in (".comment", ".note"):
+        if re.search(rf"\s{re.escape(section)}\s", sections):
+            problems.append(f"a {section} section")
+    return [f"{name}: {problem}" for problem in problems]
 
 
 def main(build_dir, work_dir, version):
     shutil.rmtree(work_dir, ignore_errors=True)
     os.makedirs(work_dir)
-    run(["cpack", "-G", "DEB", "-B", work_dir, "--config",
-         os.path.join(build_dir, "CPackConfig.cmake")])
+    output = run(["cpack", "-G", "DEB", "-B", work_dir, "--config",
+                  os.path.join(build_dir, "CPackConfig.cmake")])
+    warnings = [line for line in output.splitlines() if re.search(r"warning|error", line, re.I)]
+    check(not warnings, "the package build warned:\n" + "\n".join(warnings))
     architecture = run(["dpkg", "--print-architecture"])
     package = os.path.join(work_dir, f"tesmo_{version}_{architecture}.deb")
     check(os.path.exists(package),
@@ -48,9 +104,12 @@ def main(build_dir, work_dir, version):
     missing = [name for name in QT_LIBRARIES if name not in depends]
     check(not missing, f"Depends lacks {missing}: {fields['Depends']}")
     check("libc6" in depends, f"Depends lacks libc6: {fields['Depends']}")
-    # Qt's own catalogues translate the standard buttons in the player's language.
-    check("qt6-translations-l10n" in fields["Recommends"],
-          f"Recommends lacks qt6-translations-l10n: {fields['Recommends']!r}")
+    check("tesmo" not in depends, f"Depends names the package's own library: {fields['Depends']}")
+    # Qt's own catalogues translate the standard buttons in the player's language; the wayland
+    # plugin runs the game natively in a Wayland session; SDL plays game controllers.
+    recommends = [name.strip() for name in fields["Recommends"].split(",")]
+    check(sorted(recommends) == ["libsdl2-2.0-0", "qt6-translations-l10n", "qt6-wayland"],
+          f"Recommends {fields['Recommends']!r}")
 
     # No maintainer script: with a postrm, dpkg would keep a removed package until purged.
     control = os.path.join(work_dir, "control")
@@ -62,13 +121,24 @@ def main(build_dir, work_dir, version):
     run(["dpkg-deb", "-x", package, unpacked])
     game = os.path.join(unpacked, "usr/games/tesmo")
     check(runpath(game) == RUNPATH, f"the packaged game's RUNPATH is {runpath(game)!r}")
+    # Stripping kept the version block; the game answers without a display.
+    answer = run([game, "--version"], env={"PATH": os.environ["PATH"]})
+    check(answer == f"Tesmo {version}", f"the packaged game's --version says {answer!r}")
 
-    lintian = subprocess.run(["lintian", "--tag-display-limit", "0", package],
+    binaries = elf_files(unpacked)
+    check(len(binaries) >= 2, f"ELF files in the package: {binaries}")
+    fortifiable = fortifiable_functions()
+    problems = [problem for path in binaries
+                for problem in check_hardening(path, os.path.relpath(path, unpacked), fortifiable)]
+    print("hardened: " + ", ".join(os.path.relpath(path, unpacked) for path in binaries))
+    check(not problems, "binaries not built as Debian builds its own:\n  " + "\n  ".join(problems))
+
+    lintian = subprocess.run(["lintian", "-I", "--pedantic", "--tag-display-limit", "0", package],
                              capture_output=True, text=True)
     report = (lintian.stdout + lintian.stderr).strip()
-    print(f"lintian:\n{report}" if report else "lintian: no tags")
-    errors = [line for line in report.splitlines() if line.startswith("E:")]
-    check(not errors and lintian.returncode == 0, f"lintian errors:\n" + "\n".join(errors))
+    print(f"lintian -I --pedantic:\n{report}" if report else "lintian -I --pedantic: no tags")
+    tags = [line for line in report.splitlines() if re.match(r"[EWIPXCON]: ", line)]
+    check(not tags and lintian.returncode == 0, "lintian tags:\n" + "\n".join(tags))
 
 
 if __name__ == "__main__":

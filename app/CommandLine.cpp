@@ -1,0 +1,94 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+#include "app/VersionInfo.h"
+#include "platform/qt/Translations.h"
+
+namespace {
+
+// Exit status of a wrong command line, as the shell's own tools use it.
+constexpr int UsageError = 2;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// Options that QGuiApplication, QApplication and the X11 and Wayland plugins take out of argv
+// themselves; the parser only has to let them through.
+void AcceptQtOptions(QCommandLineParser& parser) {
+    const char* const withValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "display",
+        "name", "visual", "style", "stylesheet", "qmljsdebugger"};
+    const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync",
+                                 "testability"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    int coreArgc = argc;
+    const QCoreApplication core(coreArgc, argv);
+    const Translations translations(QLocale::system().uiLanguages());
+
+    QCommandLineParser parser;
+    // Qt's options are words behind a single dash: -platform is not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(Tr("Tesmo, a falling-block puzzle on a board of hexagons."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  Tr("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     Tr("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    AcceptQtOptions(parser);
+
+    const QString usage =
+        parser.helpText() +
+        Tr("\nQt's own options, such as -platform NAME and -style STYLE, are accepted too.\n");
+    QString error;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        error = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        error = Tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    }
+    if (!error.isEmpty()) {
+        Print(stderr, QStringLiteral("tesmo: %1\n%2").arg(error, usage));
+        return UsageError;
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, usage);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("Tesmo %1.%2.%3.%4\n")
+                          .arg(ProgramVersion.major)
+                          .arg(ProgramVersion.minor)
+                          .arg(ProgramVersion.release)
+                          .arg(ProgramVersion.build));
+        return 0;
+    }
+    return std::nullopt;
+}

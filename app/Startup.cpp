@@ -1,0 +1,101 @@
+#include "app/Startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+#include "platform/qt/Translations.h"
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Startup", text);
+}
+
+QString DisplayVariable(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? Tr("%1 is not set").arg(QLatin1String(name))
+                           : Tr("%1 is \"%2\"").arg(QLatin1String(name), value);
+}
+
+bool DisplayCouldNotBeOpened() {
+    for (const HeldMessage& message : heldMessages) {
+        if (message.text.contains(QLatin1String("could not connect to display")) ||
+            message.text.contains(QLatin1String("Failed to create wl_display"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt aborts once its fatal message is out: the program ends before it can.
+[[noreturn]] void EndStartup(const QString& fatalMessage) {
+    // The application object is half built, but enough of it stands to carry translators.
+    const Translations translations(QLocale::system().uiLanguages());
+    QString reason;
+    if (DisplayCouldNotBeOpened()) {
+        reason = Tr("no display could be opened (%1, %2)")
+                     .arg(DisplayVariable("DISPLAY"), DisplayVariable("WAYLAND_DISPLAY"));
+    } else if (!heldMessages.empty()) {
+        reason = heldMessages.back().text;
+    } else {
+        reason = fatalMessage.section(QLatin1Char('\n'), 0, 0);
+    }
+    const QString line = Tr("tesmo: cannot start: %1").arg(reason.trimmed()) + QLatin1Char('\n');
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        EndStartup(text);
+    }
+    heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
+void PassOn(const HeldMessage& message) {
+    const QMessageLogger logger(nullptr, 0, nullptr, message.category.constData());
+    const QByteArray text = message.text.toLocal8Bit();
+    switch (message.type) {
+    case QtDebugMsg:
+        logger.debug("%s", text.constData());
+        break;
+    case QtInfoMsg:
+        logger.info("%s", text.constData());
+        break;
+    case QtWarningMsg:
+        logger.warning("%s", text.constData());
+        break;
+    default:
+        logger.critical("%s", text.constData());
+        break;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<TesmoApplication> StartApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<TesmoApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        PassOn(message);
+    }
+    heldMessages.clear();
+    return application;
+}

@@ -1,0 +1,324 @@
+"""The game as a native Wayland client (Qt's wayland plugin, no DISPLAY at all) under weston.
+
+headless: weston's headless back end, which has no input devices, in a Wayland session as a
+desktop sets it (XDG_SESSION_TYPE, no QT_QPA_PLATFORM), so that Qt chooses Wayland by itself.
+The game shows its main window as an xdg toplevel of its own (WAYLAND_DEBUG shows the protocol),
+runs until SIGTERM and ends with status 0, and leaves the window position that an X11 run
+stored (400, 300) as it was.
+
+nested: weston's X11 back end in a private Xvfb, with its kiosk shell, so that xdotool's clicks
+and keys reach weston, which passes them on to the game. Start, a key, the pause when another
+client takes the focus, Restart, a dialog (the high-score list) opened and closed by keys, and
+SIGTERM; the stored position again stays as it was.
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from tesmo_e2e import (BOARD_ORIGIN, CLIENT_HEIGHT, CLIENT_WIDTH, MAIN_PLACEMENT_KEY,  # noqa: E402
+                       PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
+                       TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
+                       parse_ppm, read_store, run_scenario, wait_for, write_store)
+
+X11_PLACEMENT = {"Left": 400, "Top": 300, "ShowCmd": 1, "PixelsPerInch": 96}
+STORED_SCORES = {"Count": 1, "Name0": "Bob", "Score0": 7}
+SOCKET = "tesmo-wayland"
+OUTPUT = (800, 600)
+STOP_BUTTON = (277, 320, 161, 25)
+PAUSE_BUTTON = (277, 348, 161, 25)
+RESTART_BUTTON = (277, 376, 161, 25)
+BOARD_AREA = (BOARD_ORIGIN[0], BOARD_ORIGIN[1], 246, 387)
+STARTUP_TIMEOUT = 15 * SLOWDOWN
+
+
+class Processes:
+    """Processes started in turn and ended in the reverse order, however the scenario ends."""
+
+    def __init__(self, directory):
+        self.directory = directory
+        self.started = []
+
+    def start(self, name, args, env):
+        log = open(os.path.join(self.directory, f"{name}.log"), "wb")
+        process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        self.started.append((name, process, log))
+        return process
+
+    def output(self, name):
+        with open(os.path.join(self.directory, f"{name}.log"), "rb") as log:
+            return log.read().decode(errors="replace")
+
+    def stop(self):
+        for _, process, log in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            log.close()
+
+
+def base_environment(directory):
+    env = {name: value for name, value in os.environ.items()
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY",
+                           "QT_SCALE_FACTOR", "XDG_SESSION_TYPE")}
+    runtime = os.path.join(directory, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env["XDG_RUNTIME_DIR"] = runtime
+    return env
+
+
+def start_weston(processes, env, backend_args):
+    weston = processes.start("weston", ["weston", *backend_args, f"--socket={SOCKET}",
+                                        "--no-config", "--idle-time=0"], env)
+
+    def listening():
+        if weston.poll() is not None:
+            raise E2eError(f"weston ended with status {weston.returncode}:\n"
+                           f"{processes.output('weston')}")
+        return os.path.exists(os.path.join(env["XDG_RUNTIME_DIR"], f"{SOCKET}.lock")) and \
+            os.path.exists(os.path.join(env["XDG_RUNTIME_DIR"], SOCKET))
+
+    wait_for(listening, TOOL_TIMEOUT, "weston's socket")
+
+
+def start_game(processes, executable, env, config_dir, extra):
+    game_env = {**env, "WAYLAND_DISPLAY": SOCKET, "XDG_CONFIG_HOME": config_dir, **extra}
+    if "ASAN_OPTIONS" in game_env:
+        # Qt's Wayland libraries keep objects until the process ends. Built without frame
+        # pointers, they show in an allocation's stack, where the leak suppressions name them,
+        # only to the slow unwinder.
+        game_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+    game_env.pop("DISPLAY", None)
+    return processes.start("tesmo", [executable], game_env)
+
+
+def end_by_sigterm(game):
+    game.send_signal(signal.SIGTERM)
+    try:
+        status = game.wait(timeout=5 * SLOWDOWN)
+    except subprocess.TimeoutExpired:
+        raise E2eError("tesmo still runs 5 s after SIGTERM") from None
+    if status != 0:
+        raise E2eError(f"tesmo ended with status {status} after SIGTERM")
+
+
+def check_store_kept(config_dir):
+    store = read_store(config_dir)
+    if store.get(MAIN_PLACEMENT_KEY) != X11_PLACEMENT:
+        raise E2eError(f"the X11 placement {X11_PLACEMENT} became {store.get(MAIN_PLACEMENT_KEY)}")
+    if store.get(SCORE_KEY) != STORED_SCORES:
+        raise E2eError(f"the stored scores {STORED_SCORES} became {store.get(SCORE_KEY)}")
+
+
+def headless(processes, executable, directory, config_dir):
+    env = base_environment(directory)
+    start_weston(processes, env, ["--backend=headless-backend.so"])
+    # Qt chooses the platform as in a desktop's Wayland session.
+    game = start_game(processes, executable, env, config_dir,
+                      {"XDG_SESSION_TYPE": "wayland", "WAYLAND_DEBUG": "client"})
+
+    def shown():
+        if game.poll() is not None:
+            raise E2eError(f"tesmo ended at start-up with status {game.returncode}:\n"
+                           f"{processes.output('tesmo')[-2000:]}")
+        log = processes.output("tesmo")
+        # The main window: a toplevel titled Tesmo whose surface got a picture.
+        return ('set_title("Tesmo")' in log and "xdg_wm_base@" in log
+                and ".attach(wl_buffer@" in log)
+
+    wait_for(shown, STARTUP_TIMEOUT, "the main window as a Wayland toplevel", interval=0.2)
+    time.sleep(1)  # it keeps running
+    if game.poll() is not None:
+        raise E2eError(f"tesmo ended with status {game.returncode} after showing its window")
+    end_by_sigterm(game)
+    check_store_kept(config_dir)
+
+
+class NestedOutput:
+    """weston's output, a window on the private X server: screenshots and input in the
+    main window's client coordinates (below its menu bar)."""
+
+    def __init__(self, env, window):
+        self.env = env
+        self.window = window
+        self.origin = None
+
+    def shot(self):
+        data = _run(["import", "-silent", "-window", self.window, "-depth", "8", "ppm:-"],
+                    self.env)
+        return parse_ppm(data)
+
+    def find_main_window(self):
+        """Finds the client area of the game's window: kiosk shell centres it on the output,
+        and the board's top-left border cell shows once it is painted."""
+        def painted():
+            width, height, rgb = self.shot()
+            background = rgb[0:3]
+            rows = [y for y in range(height)
+                    if rgb[(y * width + width // 2) * 3:(y * width + width // 2) * 3 + 3]
+                    != background]
+            if not rows:
+                return None
+            bottom = rows[-1] + 1
+            left = (width - CLIENT_WIDTH) // 2
+            self.origin = (left, bottom - CLIENT_HEIGHT)
+            return self.pixel(BOARD_ORIGIN[0] + 11, BOARD_ORIGIN[1] + 9) == (0x80, 0x80, 0x80)
+
+        wait_for(painted, STARTUP_TIMEOUT, "the game's window on weston's output", interval=0.2)
+
+    def pixel(self, x, y, shot=None):
+        width, _, rgb = shot or self.shot()
+        i = ((self.origin[1] + y) * width + self.origin[0] + x) * 3
+        return tuple(rgb[i:i + 3])
+
+    def region(self, area):
+        shot = self.shot()
+        left, top, width, height = area
+        return tuple(self.pixel(x, y, shot) for y in range(top, top + height)
+                     for x in range(left, left + width))
+
+    def click_in(self, area):
+        left, top, width, height = area
+        _run(["xdotool", "mousemove", "--window", self.window,
+              str(self.origin[0] + left + width // 2), str(self.origin[1] + top + height // 2),
+              "click", "1"], self.env)
+        # weston draws the pointer into its output: it goes where no screenshot looks.
+        _run(["xdotool", "mousemove", "--window", self.window, "0", "0"], self.env)
+
+    def key(self, *keys):
+        _run(["xdotool", "key", "--window", self.window, "--delay", "300", *keys], self.env)
+
+
+def start_x_server(processes, env):
+    read_end, write_end = os.pipe()
+    try:
+        log = open(os.path.join(processes.directory, "xvfb.log"), "wb")
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0",
+             f"{OUTPUT[0]}x{OUTPUT[1]}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+            preexec_fn=_die_with_parent)
+        processes.started.append(("xvfb", xvfb, log))
+        os.close(write_end)
+        write_end = None
+        # Xvfb writes the display number it found free, then a newline, once it accepts
+        # connections.
+        line = b""
+        deadline = time.monotonic() + TOOL_TIMEOUT
+        while not line.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
+            chunk = os.read(read_end, 64) if ready else b""
+            if not chunk:
+                raise E2eError("Xvfb did not report a display")
+            line += chunk
+    finally:
+        os.close(read_end)
+        if write_end is not None:
+            os.close(write_end)
+    return ":" + line.decode().strip()
+
+
+def nested(processes, executable, directory, config_dir):
+    env = base_environment(directory)
+    x_env = {**env, "DISPLAY": start_x_server(processes, env)}
+    start_weston(processes, x_env, ["--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so",
+                                    f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}"])
+    window = wait_for(lambda: subprocess.run(["xdotool", "search", "--class", "weston"],
+                                             env=x_env, capture_output=True,
+                                             timeout=TOOL_TIMEOUT).stdout.split(),
+                      TOOL_TIMEOUT, "weston's window")[0].decode()
+    # weston's window holds the X keyboard focus from the start: a change of focus later would
+    # reach the game as a focus loss, which pauses it.
+    _run(["xdotool", "windowfocus", "--sync", window], x_env)
+    game = start_game(processes, executable, env, config_dir, {"QT_QPA_PLATFORM": "wayland"})
+    output = NestedOutput(x_env, window)
+    try:
+        play_nested(output, processes, env, game)
+    except E2eError:
+        path = os.path.abspath("test_wayland-failure.png")
+        _run(["import", "-silent", "-window", window, path], x_env)
+        print(f"screenshot at failure: {path}", file=sys.stderr)
+        raise
+    check_store_kept(config_dir)
+
+
+def play_nested(output, processes, env, game):
+    output.find_main_window()
+
+    idle_pause = output.region(PAUSE_BUTTON)
+    idle_restart = output.region(RESTART_BUTTON)
+    output.click_in(START_BUTTON)
+    wait_for(lambda: any(is_saturated(p) for p in output.region(PREVIEW_AREA)), 5,
+             "an element in the preview after a click on Start")
+    running_pause = output.region(PAUSE_BUTTON)
+
+    # Enter drops the falling element: the score shows its cells.
+    score = output.region(SCORE_AREA)
+    deadline = time.monotonic() + 10
+    while output.region(SCORE_AREA) == score:
+        if time.monotonic() > deadline:
+            raise E2eError("Enter did not drop an element")
+        output.key("Return")
+        time.sleep(0.3)
+
+    # Another client takes the focus: the game pauses (Pause disabled, Restart enabled).
+    other = processes.start("other", ["weston-simple-shm"], {**env, "WAYLAND_DISPLAY": SOCKET})
+    time.sleep(1)
+    other.terminate()
+    other.wait(timeout=5)
+    wait_for(lambda: output.region(PAUSE_BUTTON) == idle_pause
+             and output.region(RESTART_BUTTON) != idle_restart, 5,
+             "the game to pause when another window took the focus")
+    output.click_in(RESTART_BUTTON)
+    wait_for(lambda: output.region(PAUSE_BUTTON) == running_pause, 5,
+             "Restart to resume the game")
+
+    output.click_in(STOP_BUTTON)
+    wait_for(lambda: output.region(PAUSE_BUTTON) == idle_pause, 5, "Stop to end the game")
+
+    # A dialog by keys: Game > View highscores... opens over the board; Escape closes it.
+    board = output.region(BOARD_AREA)
+    output.key("alt+g", "v")
+    wait_for(lambda: output.region(BOARD_AREA) != board, 5, "the high-score list to open")
+    time.sleep(0.5)
+    output.key("Escape")
+    wait_for(lambda: output.region(BOARD_AREA) == board, 5, "the high-score list to close")
+    time.sleep(0.5)
+    if game.poll() is not None:
+        raise E2eError(f"tesmo ended with status {game.returncode}")
+    end_by_sigterm(game)
+
+
+def wayland(executable, case):
+    directory = tempfile.mkdtemp(prefix="tesmo-e2e-wayland-")
+    config_dir = os.path.join(directory, "config")
+    write_store(config_dir, {MAIN_PLACEMENT_KEY: X11_PLACEMENT, SCORE_KEY: STORED_SCORES})
+    processes = Processes(directory)
+    try:
+        scenario = {"headless": headless, "nested": nested}[case]
+        scenario(processes, os.path.abspath(executable), directory, config_dir)
+    except BaseException:
+        for name, _, _ in processes.started:
+            output = processes.output(name).strip()
+            if output:
+                print(f"{name}'s output (end):\n{output[-3000:]}", file=sys.stderr)
+        raise
+    finally:
+        processes.stop()
+        shutil.rmtree(directory, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    run_scenario(wayland)
