@@ -16,10 +16,6 @@ namespace {
 // Exit status of a wrong command line, as the shell's own tools use it.
 constexpr int UsageError = 2;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // Options that QGuiApplication, QApplication and the X11 and Wayland plugins take out of argv
 // themselves; the parser only has to let them through.
 void AcceptQtOptions(QCommandLineParser& parser) {
@@ -56,23 +52,29 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     // Qt's options are words behind a single dash: -platform is not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Tr("Tesmo, a falling-block puzzle on a board of hexagons."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  Tr("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     Tr("Show the version and exit."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Tesmo, a falling-block puzzle on a board of hexagons."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        QStringLiteral("version"),
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     AcceptQtOptions(parser);
 
     const QString usage =
         parser.helpText() +
-        Tr("\nQt's own options, such as -platform NAME and -style STYLE, are accepted too.\n");
+        QCoreApplication::translate(
+            "CommandLine",
+            "\nQt's own options, such as -platform NAME and -style STYLE, are accepted too.\n");
     QString error;
     if (!parser.parse(QCoreApplication::arguments())) {
         error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
-        error = Tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst());
     }
     if (!error.isEmpty()) {
         Print(stderr, QStringLiteral("tesmo: %1\n%2").arg(error, usage));

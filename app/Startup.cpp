@@ -22,14 +22,12 @@ struct HeldMessage {
 
 std::vector<HeldMessage> heldMessages;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Startup", text);
-}
-
 QString DisplayVariable(const char* name) {
     const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? Tr("%1 is not set").arg(QLatin1String(name))
-                           : Tr("%1 is \"%2\"").arg(QLatin1String(name), value);
+    return value.isEmpty()
+               ? QCoreApplication::translate("Startup", "%1 is not set").arg(QLatin1String(name))
+               : QCoreApplication::translate("Startup", "%1 is \"%2\"")
+                     .arg(QLatin1String(name), value);
 }
 
 bool DisplayCouldNotBeOpened() {
@@ -48,14 +46,16 @@ bool DisplayCouldNotBeOpened() {
     const Translations translations(QLocale::system().uiLanguages());
     QString reason;
     if (DisplayCouldNotBeOpened()) {
-        reason = Tr("no display could be opened (%1, %2)")
+        reason = QCoreApplication::translate("Startup", "no display could be opened (%1, %2)")
                      .arg(DisplayVariable("DISPLAY"), DisplayVariable("WAYLAND_DISPLAY"));
     } else if (!heldMessages.empty()) {
         reason = heldMessages.back().text;
     } else {
         reason = fatalMessage.section(QLatin1Char('\n'), 0, 0);
     }
-    const QString line = Tr("tesmo: cannot start: %1").arg(reason.trimmed()) + QLatin1Char('\n');
+    const QString line =
+        QCoreApplication::translate("Startup", "tesmo: cannot start: %1").arg(reason.trimmed()) +
+        QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);

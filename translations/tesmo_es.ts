@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tesmo, a falling-block puzzle on a board of hexagons.</source>
+        <translation>Tesmo, un juego de piezas que caen en un tablero de hexágonos.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too.
+</source>
+        <translation>
+También se aceptan las opciones propias de Qt, como -platform NOMBRE y -style ESTILO.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Another program kept the file locked.</source>
+        <translation>Otro programa mantenía bloqueado el archivo.</translation>
+    </message>
+    <message>
+        <source>The high score could not be saved to %1:
+%2</source>
+        <translation>No se pudo guardar la puntuación en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 no está definida</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 es «%2»</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2)</source>
+        <translation>no se pudo abrir ninguna pantalla (%1, %2)</translation>
+    </message>
+    <message>
+        <source>tesmo: cannot start: %1</source>
+        <translation>tesmo: no se puede iniciar: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tesmo, a falling-block puzzle on a board of hexagons.</source>
+        <translation>Tesmo、六角形の盤面で落ちてくるブロックを積むパズルゲーム。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too.
+</source>
+        <translation>
+-platform 名前 や -style スタイル など、Qt 自体のオプションも使えます。
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Another program kept the file locked.</source>
+        <translation>別のプログラムがファイルをロックしていました。</translation>
+    </message>
+    <message>
+        <source>The high score could not be saved to %1:
+%2</source>
+        <translation>ハイスコアを %1 に保存できませんでした:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 が設定されていません</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 は「%2」です</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2)</source>
+        <translation>ディスプレイを開けませんでした (%1、%2)</translation>
+    </message>
+    <message>
+        <source>tesmo: cannot start: %1</source>
+        <translation>tesmo: 起動できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>

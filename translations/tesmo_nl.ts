@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tesmo, a falling-block puzzle on a board of hexagons.</source>
+        <translation>Tesmo, een puzzel met vallende blokken op een bord van zeshoeken.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too.
+</source>
+        <translation>
+Qt's eigen opties, zoals -platform NAAM en -style STIJL, worden ook aanvaard.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Another program kept the file locked.</source>
+        <translation>Een ander programma hield het bestand vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The high score could not be saved to %1:
+%2</source>
+        <translation>De topscore kon niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 is "%2"</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2)</source>
+        <translation>er kon geen beeldscherm worden geopend (%1, %2)</translation>
+    </message>
+    <message>
+        <source>tesmo: cannot start: %1</source>
+        <translation>tesmo: kan niet starten: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tesmo, a falling-block puzzle on a board of hexagons.</source>
+        <translation>Tesmo, układanka ze spadającymi klockami na planszy z sześciokątów.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Pokaż wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too.
+</source>
+        <translation>
+Akceptowane są też opcje samego Qt, takie jak -platform NAZWA i -style STYL.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Another program kept the file locked.</source>
+        <translation>Inny program trzymał plik zablokowany.</translation>
+    </message>
+    <message>
+        <source>The high score could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać wyniku w %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 to „%2”</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2)</source>
+        <translation>nie udało się otworzyć żadnego ekranu (%1, %2)</translation>
+    </message>
+    <message>
+        <source>tesmo: cannot start: %1</source>
+        <translation>tesmo: nie można uruchomić: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>

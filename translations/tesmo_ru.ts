@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tesmo, a falling-block puzzle on a board of hexagons.</source>
+        <translation>Tesmo — головоломка с падающими фигурами на поле из шестиугольников.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too.
+</source>
+        <translation>
+Также принимаются собственные параметры Qt, например -platform ИМЯ и -style СТИЛЬ.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSaver</name>
+    <message>
+        <source>Another program kept the file locked.</source>
+        <translation>Другая программа держала файл заблокированным.</translation>
+    </message>
+    <message>
+        <source>The high score could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить рекорд в %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 is not set</source>
+        <translation>%1 не задана</translation>
+    </message>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 равна «%2»</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1, %2)</source>
+        <translation>не удалось открыть дисплей (%1, %2)</translation>
+    </message>
+    <message>
+        <source>tesmo: cannot start: %1</source>
+        <translation>tesmo: не удаётся запустить: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutWin</name>
     <message>
         <source>About - Tesmo</source>
