@@ -13,6 +13,9 @@ endif()
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
 set(elf_files)
 set(roots)
+# A library of the package may need another one without a run path of its own: dpkg-shlibdeps
+# looks for it in the folders the package's libraries are staged in.
+set(library_folders)
 foreach(file IN LISTS staged)
   if(IS_SYMLINK "${file}")
     continue()
@@ -31,6 +34,8 @@ foreach(file IN LISTS staged)
   set(strip_options --remove-section=.comment --remove-section=.note)
   if(file MATCHES "\\.so(\\.[0-9]+)*$")
     list(APPEND strip_options --strip-unneeded)
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND library_folders "-l${folder}")
   endif()
   execute_process(COMMAND "${CPACK_TESMO_STRIP}" ${strip_options} "${file}"
     COMMAND_ERROR_IS_FATAL ANY)
@@ -61,6 +66,7 @@ function(symbols_of library out)
 endfunction()
 
 list(REMOVE_DUPLICATES roots)
+list(REMOVE_DUPLICATES library_folders)
 foreach(root IN LISTS roots)
   file(MAKE_DIRECTORY "${root}/DEBIAN")
   set(symbols "")
@@ -77,7 +83,7 @@ set(work "${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps")
 file(MAKE_DIRECTORY "${work}/debian")
 file(WRITE "${work}/debian/control" "")
 execute_process(
-  COMMAND dpkg-shlibdeps -x${package} -O ${elf_files}
+  COMMAND dpkg-shlibdeps -x${package} ${library_folders} -O ${elf_files}
   WORKING_DIRECTORY "${work}"
   OUTPUT_VARIABLE substvars OUTPUT_STRIP_TRAILING_WHITESPACE
   RESULT_VARIABLE status)

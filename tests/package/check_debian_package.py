@@ -33,11 +33,17 @@ def elf_files(tree):
     return sorted(found)
 
 
+# The compiler inlines or keeps these whenever the size is not known at the call, whatever the
+# flags: lintian leaves them out of its own list, and so does this check.
+UNTELLING_FUNCTIONS = {"memcpy", "memmove", "memset", "wmemcpy", "wmemmove", "wmemset"}
+
+
 def fortifiable_functions():
-    """The C library's functions that have a fortified __<name>_chk variant."""
+    """The C library's functions that have a fortified __<name>_chk variant and tell whether a
+    binary was built fortified."""
     multiarch = run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"])
     symbols = run(["readelf", "--dyn-syms", "-W", LIBC.format(multiarch)])
-    return set(re.findall(r"\b__(\w+)_chk\b", symbols))
+    return set(re.findall(r"\b__(\w+)_chk\b", symbols)) - UNTELLING_FUNCTIONS
 
 
 def check_hardening(path, name, fortifiable):
