@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 
 #include <QApplication>
@@ -34,18 +33,6 @@ const auto* const environment =
 
 const char* const PlayerName = "Pad Player";
 constexpr int GameTimeoutMs = 60000;
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // Long enough for the window to read the controller between a press and its release.
 void ReadTwice() {
@@ -91,7 +78,7 @@ TEST(GamepadPlayTest, AControllerPlaysAWholeGameToARecord) {
     ASSERT_TRUE(timer->isActive());
 
     // The D-pad moves the falling element as the arrow key does.
-    ASSERT_TRUE(WaitFor([&] { return board->GetCurrent() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->GetCurrent() != nullptr; }));
     const int column = board->GetCurrent()->GetColumn();
     Tap(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     EXPECT_EQ(board->GetCurrent()->GetColumn(), column + 1);
@@ -131,7 +118,7 @@ TEST(GamepadPlayTest, AControllerPlaysAWholeGameToARecord) {
         ++element;
     }
     ASSERT_FALSE(timer->isActive()) << "the game did not end";
-    ASSERT_TRUE(WaitFor([&] { return !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
 
     EXPECT_TRUE(dialogIgnoredThePad);
     EXPECT_EQ(typed, PlayerName);

@@ -101,6 +101,20 @@ def is_saturated(rgb, spread=40):
     return max(rgb) - min(rgb) >= spread
 
 
+def read_display(read_end):
+    """The display an Xvfb started with -displayfd names on read_end: it writes the number it
+    found free, then a newline, once it accepts connections."""
+    line = b""
+    deadline = time.monotonic() + TOOL_TIMEOUT
+    while not line.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
+        chunk = os.read(read_end, 64) if ready else b""
+        if not chunk:
+            raise E2eError("Xvfb did not report a display")
+        line += chunk
+    return ":" + line.decode().strip()
+
+
 def _die_with_parent():
     # Runs in the child before exec: the kernel kills it when the harness goes, however it goes.
     pr_set_pdeathsig = 1
@@ -321,16 +335,7 @@ class Tesmo:
                 stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
             os.close(write_end)
             write_end = None
-            # Xvfb writes the display number it found free once it accepts connections.
-            line = b""
-            deadline = time.monotonic() + TOOL_TIMEOUT
-            while not line.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                ready, _, _ = select.select([read_end], [], [], max(left, 0))
-                chunk = os.read(read_end, 64) if ready else b""
-                if not chunk:
-                    raise E2eError("Xvfb did not report a display")
-                line += chunk
+            display = read_display(read_end)
         finally:
             os.close(read_end)
             if write_end is not None:
@@ -347,7 +352,7 @@ class Tesmo:
         # The scenarios read English captions unless one asks for another language.
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
-        env.update(DISPLAY=":" + line.decode().strip(), XDG_CONFIG_HOME=self.config_dir,
+        env.update(DISPLAY=display, XDG_CONFIG_HOME=self.config_dir,
                    XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         self._env = env
 

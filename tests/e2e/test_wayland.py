@@ -13,7 +13,6 @@ SIGTERM; the stored position again stays as it was.
 """
 
 import os
-import select
 import shutil
 import signal
 import subprocess
@@ -26,7 +25,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tesmo_e2e import (BOARD_ORIGIN, CLIENT_HEIGHT, CLIENT_WIDTH, MAIN_PLACEMENT_KEY,  # noqa: E402
                        PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
                        TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
-                       parse_ppm, read_store, run_scenario, wait_for, write_store)
+                       parse_ppm, read_display, read_store, run_scenario, wait_for,
+                       write_store)
 
 X11_PLACEMENT = {"Left": 400, "Top": 300, "ShowCmd": 1, "PixelsPerInch": 96}
 STORED_SCORES = {"Count": 1, "Name0": "Bob", "Score0": 7}
@@ -213,21 +213,11 @@ def start_x_server(processes, env):
         processes.started.append(("xvfb", xvfb, log))
         os.close(write_end)
         write_end = None
-        # Xvfb writes the display number it found free, then a newline, once it accepts
-        # connections.
-        line = b""
-        deadline = time.monotonic() + TOOL_TIMEOUT
-        while not line.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
-            chunk = os.read(read_end, 64) if ready else b""
-            if not chunk:
-                raise E2eError("Xvfb did not report a display")
-            line += chunk
+        return read_display(read_end)
     finally:
         os.close(read_end)
         if write_end is not None:
             os.close(write_end)
-    return ":" + line.decode().strip()
 
 
 def nested(processes, executable, directory, config_dir):

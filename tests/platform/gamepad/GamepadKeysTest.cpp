@@ -67,18 +67,6 @@ protected:
     }
 };
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 bool Activate(QWidget& window) {
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
@@ -107,7 +95,7 @@ protected:
 
     // Waits until the window has received count keys in all.
     bool KeysArrive(std::size_t count) {
-        return WaitFor([&] { return window.keys.size() >= count; });
+        return QTest::qWaitFor([&] { return window.keys.size() >= count; });
     }
 
     SdlControllerSubsystem sdl;
@@ -154,7 +142,7 @@ TEST_P(GamepadControlTest, GivesItsKeys) {
     const auto controller = PlugIn();
     LetControllersBeRead();
     GetParam().use(*controller, true);
-    ASSERT_TRUE(WaitFor([&] { return !window.keys.empty() || GetParam().keys.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.keys.empty() || GetParam().keys.empty(); }));
     LetControllersBeRead();
     GetParam().use(*controller, false);
     KeysArrive(GetParam().keys.size());
@@ -202,7 +190,7 @@ TEST_F(GamepadKeysTest, StartClicksTheFirstEnabledButton) {
         }
         controller->SetButton(SDL_CONTROLLER_BUTTON_START, true);
         expected.push_back(enabled);
-        ASSERT_TRUE(WaitFor([&] { return window.clicked.size() == expected.size(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.clicked.size() == expected.size(); }));
         controller->SetButton(SDL_CONTROLLER_BUTTON_START, false);
         LetControllersBeRead();
     }
@@ -219,7 +207,7 @@ TEST_F(GamepadKeysTest, AHeldDirectionRepeatsLikeAHeldKey) {
     EXPECT_EQ(window.keys, std::vector<Key>{Press(Qt::Key_Right)});
     ASSERT_TRUE(KeysArrive(3));
     controller->SetButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-    ASSERT_TRUE(WaitFor([&] { return window.keys.back() == Release(Qt::Key_Right); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.keys.back() == Release(Qt::Key_Right); }));
     const std::size_t count = window.keys.size();
     LetControllersBeRead();
     EXPECT_EQ(window.keys.size(), count);
