@@ -17,6 +17,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+
+from tesmo_e2e import start_xvfb  # noqa: E402
+
 # What the program does once its window has the focus (the first activation) is not idle.
 SETTLE = 0.5
 
@@ -69,14 +73,9 @@ def main():
         parser.error("give one or two executables")
 
     work = tempfile.mkdtemp(prefix="tesmo-bench-")
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0",
-                             "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    xvfb, display = start_xvfb(1024, 768)
     try:
-        env = dict(os.environ, DISPLAY=":" + os.read(read_end, 64).decode().strip(),
-                   QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         results = {build: [] for build in args.builds}
         for run in range(args.runs):

@@ -18,7 +18,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from tesmo_e2e import PROGRAM_KEY, STORE_HEADER as HEADER, score_lines  # noqa: E402
+from tesmo_e2e import (PROGRAM_KEY, STORE_HEADER as HEADER, score_lines,  # noqa: E402
+                       start_xvfb)
 
 
 def text(lines):
@@ -107,14 +108,9 @@ def main():
     tesmo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/bin/tesmo")
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     work = tempfile.mkdtemp(prefix="tesmo-bench-")
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0",
-                             "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    xvfb, display = start_xvfb(1024, 768)
     try:
-        display = os.read(read_end, 64).decode().strip()
-        env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         print(f"{'store':40} {'start (s)':>10} {'exit (s)':>10}   median of {runs}")
         for title, make, hold_lock in SHAPES:

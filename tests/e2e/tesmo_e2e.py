@@ -101,18 +101,35 @@ def is_saturated(rgb, spread=40):
     return max(rgb) - min(rgb) >= spread
 
 
-def read_display(read_end):
-    """The display an Xvfb started with -displayfd names on read_end: it writes the number it
-    found free, then a newline, once it accepts connections."""
-    line = b""
-    deadline = time.monotonic() + TOOL_TIMEOUT
-    while not line.endswith(b"\n"):
-        ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
-        chunk = os.read(read_end, 64) if ready else b""
-        if not chunk:
-            raise E2eError("Xvfb did not report a display")
-        line += chunk
-    return ":" + line.decode().strip()
+def start_xvfb(width, height, output=subprocess.DEVNULL):
+    """An X server of its own, and its display, once it accepts connections. It takes a display
+    that is free and writes its number, then a newline, to -displayfd. Without -noreset the
+    server resets whenever its last client leaves, and a program connecting just after a first
+    xdotool search had left was now and then dropped in the middle of such a reset."""
+    read_end, write_end = os.pipe()
+    try:
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0",
+             f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=output, stderr=output,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        write_end = None
+        line = b""
+        deadline = time.monotonic() + TOOL_TIMEOUT
+        while not line.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
+            chunk = os.read(read_end, 64) if ready else b""
+            if not chunk:
+                xvfb.kill()
+                xvfb.wait()
+                raise E2eError("Xvfb did not report a display")
+            line += chunk
+        return xvfb, ":" + line.decode().strip()
+    finally:
+        os.close(read_end)
+        if write_end is not None:
+            os.close(write_end)
 
 
 def _die_with_parent():
@@ -322,24 +339,7 @@ class Tesmo:
         return False
 
     def _start_x_server(self):
-        read_end, write_end = os.pipe()
-        try:
-            # Without -noreset the server resets whenever its last client leaves, and the
-            # program, connecting just after a first xdotool search has left, was now and then
-            # dropped in the middle of such a reset.
-            self._xvfb = subprocess.Popen(
-                ["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0",
-                 f"{self.scaled(SCREEN[0])}x{self.scaled(SCREEN[1])}x24",
-                 "-nolisten", "tcp"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
-            os.close(write_end)
-            write_end = None
-            display = read_display(read_end)
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
+        self._xvfb, display = start_xvfb(self.scaled(SCREEN[0]), self.scaled(SCREEN[1]))
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
                      "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):

@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tesmo_e2e import (BOARD_ORIGIN, CLIENT_HEIGHT, CLIENT_WIDTH, MAIN_PLACEMENT_KEY,  # noqa: E402
                        PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
                        TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
-                       parse_ppm, read_display, read_store, run_scenario, wait_for,
+                       parse_ppm, read_store, run_scenario, start_xvfb, wait_for,
                        write_store)
 
 X11_PLACEMENT = {"Left": 400, "Top": 300, "ShowCmd": 1, "PixelsPerInch": 96}
@@ -201,28 +201,20 @@ class NestedOutput:
         _run(["xdotool", "key", "--window", self.window, "--delay", "300", *keys], self.env)
 
 
-def start_x_server(processes, env):
-    read_end, write_end = os.pipe()
+def start_x_server(processes):
+    log = open(os.path.join(processes.directory, "xvfb.log"), "wb")
     try:
-        log = open(os.path.join(processes.directory, "xvfb.log"), "wb")
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0",
-             f"{OUTPUT[0]}x{OUTPUT[1]}x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-            preexec_fn=_die_with_parent)
-        processes.started.append(("xvfb", xvfb, log))
-        os.close(write_end)
-        write_end = None
-        return read_display(read_end)
-    finally:
-        os.close(read_end)
-        if write_end is not None:
-            os.close(write_end)
+        xvfb, display = start_xvfb(*OUTPUT, output=log)
+    except BaseException:
+        log.close()
+        raise
+    processes.started.append(("xvfb", xvfb, log))
+    return display
 
 
 def nested(processes, executable, directory, config_dir):
     env = base_environment(directory)
-    x_env = {**env, "DISPLAY": start_x_server(processes, env)}
+    x_env = {**env, "DISPLAY": start_x_server(processes)}
     start_weston(processes, x_env, ["--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so",
                                     f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}"])
     window = wait_for(lambda: subprocess.run(["xdotool", "search", "--class", "weston"],
