@@ -101,6 +101,18 @@ def is_saturated(rgb, spread=40):
     return max(rgb) - min(rgb) >= spread
 
 
+def stop_process(process):
+    """Asks a process of ours to end, and makes it end when it does not within seconds."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def start_xvfb(width, height, output=subprocess.DEVNULL):
     """An X server of its own, and its display, once it accepts connections. It takes a display
     that is free and writes its number, then a newline, to -displayfd. Without -noreset the
@@ -567,14 +579,8 @@ class Tesmo:
 
     def _stop(self):
         for process in (self._app, self._wm, self._xvfb):
-            if process is None or process.poll() is not None:
-                continue
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            if process is not None:
+                stop_process(process)
         if self._app_log is not None:
             self._app_log.close()
         if self._tmp is not None:

@@ -25,8 +25,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tesmo_e2e import (BOARD_ORIGIN, CLIENT_HEIGHT, CLIENT_WIDTH, MAIN_PLACEMENT_KEY,  # noqa: E402
                        PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
                        TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
-                       parse_ppm, read_store, run_scenario, start_xvfb, wait_for,
-                       write_store)
+                       parse_ppm, read_store, run_scenario, start_xvfb, stop_process,
+                       wait_for, write_store)
 
 X11_PLACEMENT = {"Left": 400, "Top": 300, "ShowCmd": 1, "PixelsPerInch": 96}
 STORED_SCORES = {"Count": 1, "Name0": "Bob", "Score0": 7}
@@ -59,13 +59,7 @@ class Processes:
 
     def stop(self):
         for _, process, log in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
             log.close()
 
 
