@@ -109,9 +109,7 @@ WriteResult ScoreTable::Save(std::chrono::milliseconds lockWait) {
     bool complete = false;
     const WriteResult result = store.Transact(ScoreKey, [&](Registry& key) {
         written = ReadEntries(key);
-        for (const TScore& entry : waiting) {
-            Insert(written, std::make_unique<TScore>(entry));
-        }
+        InsertWaiting(written);
         complete = WriteEntries(key, written);
         return complete;
     });
@@ -159,7 +157,11 @@ WriteResult ScoreTable::Enter(std::unique_ptr<TScore> entry, std::chrono::millis
 
 void ScoreTable::Refresh() {
     Load();
+    InsertWaiting(entries);
+}
+
+void ScoreTable::InsertWaiting(std::vector<std::unique_ptr<TScore>>& list) const {
     for (const TScore& entry : waiting) {
-        Insert(entries, std::make_unique<TScore>(entry));
+        Insert(list, std::make_unique<TScore>(entry));
     }
 }

@@ -63,6 +63,9 @@ public:
     std::filesystem::path StorePath() const { return Registry::DefaultPath(); }
 
 private:
+    // The entries still waiting, into list as a save or a refresh finds it.
+    void InsertWaiting(std::vector<std::unique_ptr<TScore>>& list) const;
+
     std::vector<std::unique_ptr<TScore>> entries;
     std::vector<TScore> waiting;  // oldest first
     std::function<void(const WriteResult&)> enterListener;

@@ -472,25 +472,40 @@ private:
     std::map<fs::path, Clock::time_point> busySince;
 };
 
-// Commits own with every save put off before it; own is put off too when the lock stays busy.
-CommitResult Commit(const fs::path& file, LockWait& wait, const KeyChanges& own) {
+// Applies change to the store after every save put off before it. When nothing is written, those
+// stay put off, followed by what ownPutOff gives when the lock stayed busy.
+CommitResult CommitCarrying(const fs::path& file, LockWait& wait,
+                            const std::function<void(RegTree&)>& change,
+                            const std::optional<KeyChanges>& ownPutOff) {
     PutOffSaves& putOff = PutOffSaves::Instance();
     std::vector<KeyChanges> carried = putOff.Take(file);
-    CommitResult result = UpdateStore(file, wait, [&](RegTree& store) {
-        for (const KeyChanges& save : carried) {
-            save.ApplyTo(store);
-        }
-        own.ApplyTo(store);
-    });
+    CommitResult result{CommitStatus::Failed, std::nullopt, {}};
+    try {
+        result = UpdateStore(file, wait, [&](RegTree& store) {
+            for (const KeyChanges& save : carried) {
+                save.ApplyTo(store);
+            }
+            change(store);
+        });
+    } catch (...) {
+        putOff.PutBack(file, std::move(carried));
+        throw;
+    }
     putOff.NoteLock(file, result.status == CommitStatus::PutOff);
-    if (result.status == CommitStatus::PutOff) {
+    if (result.status == CommitStatus::PutOff && ownPutOff) {
         Warn(fs::path(file) += ".lock", "is held by another process; the save is put off");
-        Merge(carried, own);
+        Merge(carried, *ownPutOff);
     }
     if (result.status != CommitStatus::Written) {
         putOff.PutBack(file, std::move(carried));
     }
     return result;
+}
+
+// Commits own with every save put off before it; own is put off too when the lock stays busy.
+CommitResult Commit(const fs::path& file, LockWait& wait, const KeyChanges& own) {
+    return CommitCarrying(
+        file, wait, [&](RegTree& store) { own.ApplyTo(store); }, own);
 }
 
 fs::path HomeDirectory() {
@@ -644,26 +659,24 @@ WriteResult Registry::Transact(std::string_view path,
     if (!keyPath || file.empty()) {
         return {WriteStatus::Failed, std::make_error_code(std::errc::invalid_argument)};
     }
-    PutOffSaves& putOff = PutOffSaves::Instance();
-    std::vector<KeyChanges> carried = putOff.Take(file);
     CommitResult result{CommitStatus::Failed, std::nullopt, {}};
     try {
         LockWait wait{lockWait, lockWaitEnds};
-        result = UpdateStore(file, wait, [&](RegTree& store) {
-            for (const KeyChanges& save : carried) {
-                save.ApplyTo(store);
-            }
-            auto state = std::make_unique<OpenKeyState>();
-            state->changes.path = *keyPath;
-            state->key = store.Create(*keyPath);
-            open = std::move(state);
-            const bool keep = change(*this);
-            const std::unique_ptr<OpenKeyState> changed = std::move(open);
-            if (keep) {
-                changed->changes.ApplyTo(store);
-            }
-        });
-        putOff.NoteLock(file, result.status == CommitStatus::PutOff);
+        // Nothing of change is kept when the lock stays busy: the caller tries again later.
+        result = CommitCarrying(
+            file, wait,
+            [&](RegTree& store) {
+                auto state = std::make_unique<OpenKeyState>();
+                state->changes.path = *keyPath;
+                state->key = store.Create(*keyPath);
+                open = std::move(state);
+                const bool keep = change(*this);
+                const std::unique_ptr<OpenKeyState> changed = std::move(open);
+                if (keep) {
+                    changed->changes.ApplyTo(store);
+                }
+            },
+            std::nullopt);
     } catch (const std::system_error& e) {
         open.reset();
         Warn(file, e.what());
@@ -672,9 +685,6 @@ WriteResult Registry::Transact(std::string_view path,
         open.reset();
         Warn(file, e.what());
         result.error = std::make_error_code(std::errc::not_enough_memory);
-    }
-    if (result.status != CommitStatus::Written) {
-        putOff.PutBack(file, std::move(carried));
     }
     switch (result.status) {
         case CommitStatus::Written:
