@@ -37,7 +37,7 @@ class LastCheckStore : public testing::Test {
 protected:
     QTemporaryDir dir;
     std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "registry.reg";
-    const QDateTime when = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    const QDateTime when = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), QTimeZone::utc());
 };
 
 TEST_F(LastCheckStore, WritesIsoUtcTextUnderTheKestrupSubkey) {
