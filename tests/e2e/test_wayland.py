@@ -2,7 +2,7 @@
 
 headless: weston's headless back end, which has no input devices, in a Wayland session as a
 desktop sets it (XDG_SESSION_TYPE, no QT_QPA_PLATFORM), so that Qt chooses Wayland by itself.
-The game shows its main window as an xdg toplevel of its own (WAYLAND_DEBUG shows the protocol),
+The game shows its main window as an xdg toplevel of its own (WAYLAND_DEBUG shows the requests),
 runs until SIGTERM and ends with status 0, and leaves the window position that an X11 run
 stored (400, 300) as it was.
 
@@ -13,6 +13,7 @@ SIGTERM; the stored position again stays as it was.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -22,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (BOARD_ORIGIN, CLIENT_HEIGHT, CLIENT_WIDTH, MAIN_PLACEMENT_KEY,  # noqa: E402
+from tesmo_e2e import (BOARD_ORIGIN, BORDER_GREY, CLIENT_HEIGHT, MAIN_PLACEMENT_KEY,  # noqa: E402
                        PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
                        TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
                        parse_ppm, read_store, run_scenario, start_xvfb, stop_process,
@@ -116,6 +117,16 @@ def check_store_kept(config_dir):
         raise E2eError(f"the stored scores {STORED_SCORES} became {store.get(SCORE_KEY)}")
 
 
+# A request in WAYLAND_DEBUG's log: "-> interface@id.request(arguments)". libwayland 1.23 writes
+# an object as interface#id where earlier versions wrote interface@id.
+REQUEST = re.compile(r"-> (\w+)[@#]\d+\.(\w+)\((.*)\)\s*$")
+
+
+def client_requests(log):
+    """(interface, request, arguments) of every request the client sent."""
+    return {match.groups() for match in map(REQUEST.search, log.splitlines()) if match}
+
+
 def headless(processes, executable, directory, config_dir):
     env = base_environment(directory)
     start_weston(processes, env, ["--backend=headless-backend.so"])
@@ -127,10 +138,11 @@ def headless(processes, executable, directory, config_dir):
         if game.poll() is not None:
             raise E2eError(f"tesmo ended at start-up with status {game.returncode}:\n"
                            f"{processes.output('tesmo')[-2000:]}")
-        log = processes.output("tesmo")
+        sent = client_requests(processes.output("tesmo"))
         # The main window: a toplevel titled Tesmo whose surface got a picture.
-        return ('set_title("Tesmo")' in log and "xdg_wm_base@" in log
-                and ".attach(wl_buffer@" in log)
+        return {("xdg_surface", "get_toplevel", ""), ("xdg_toplevel", "set_title", '"Tesmo"'),
+                ("wl_surface", "commit", "")} <= sent and \
+            any(request[:2] == ("wl_surface", "attach") for request in sent)
 
     wait_for(shown, STARTUP_TIMEOUT, "the main window as a Wayland toplevel", interval=0.2)
     time.sleep(1)  # it keeps running
@@ -148,6 +160,7 @@ class NestedOutput:
         self.env = env
         self.window = window
         self.origin = None
+        self.pointer_park = (0, 0)
 
     def shot(self):
         data = _run(["import", "-silent", "-window", self.window, "-depth", "8", "ppm:-"],
@@ -155,20 +168,23 @@ class NestedOutput:
         return parse_ppm(data)
 
     def find_main_window(self):
-        """Finds the client area of the game's window: kiosk shell centres it on the output,
-        and the board's top-left border cell shows once it is painted."""
+        """Finds the client area of the game's window wherever the shell put it (weston's kiosk
+        shell has centred it, and put it at the top left), once the board's top-left border
+        cell shows that it is painted."""
         def painted():
             width, height, rgb = self.shot()
-            background = rgb[0:3]
-            rows = [y for y in range(height)
-                    if rgb[(y * width + width // 2) * 3:(y * width + width // 2) * 3 + 3]
-                    != background]
-            if not rows:
-                return None
-            bottom = rows[-1] + 1
-            left = (width - CLIENT_WIDTH) // 2
+            area = window_area(width, height, rgb)
+            if area is None:
+                return False
+            left, top, right, bottom = area
+            if bottom - top < CLIENT_HEIGHT:
+                return False
             self.origin = (left, bottom - CLIENT_HEIGHT)
-            return self.pixel(BOARD_ORIGIN[0] + 11, BOARD_ORIGIN[1] + 9) == (0x80, 0x80, 0x80)
+            # weston draws the pointer into its output: it waits in the corner farthest from
+            # the window, where no screenshot looks.
+            self.pointer_park = (0 if left + right > width else width - 1,
+                                 0 if top + bottom > height else height - 1)
+            return self.pixel(BOARD_ORIGIN[0] + 11, BOARD_ORIGIN[1] + 9) == BORDER_GREY
 
         wait_for(painted, STARTUP_TIMEOUT, "the game's window on weston's output", interval=0.2)
 
@@ -188,11 +204,28 @@ class NestedOutput:
         _run(["xdotool", "mousemove", "--window", self.window,
               str(self.origin[0] + left + width // 2), str(self.origin[1] + top + height // 2),
               "click", "1"], self.env)
-        # weston draws the pointer into its output: it goes where no screenshot looks.
-        _run(["xdotool", "mousemove", "--window", self.window, "0", "0"], self.env)
+        _run(["xdotool", "mousemove", "--window", self.window, *map(str, self.pointer_park)],
+             self.env)
 
     def key(self, *keys):
         _run(["xdotool", "key", "--window", self.window, "--delay", "300", *keys], self.env)
+
+
+def window_area(width, height, rgb):
+    """(left, top, right, bottom) of the one window on an output of one colour, that of most of
+    its corners; the pointer, which weston draws too, is too small to count."""
+    corners = [rgb[i * 3:i * 3 + 3] for i in (0, width - 1, (height - 1) * width, height * width - 1)]
+    background = max(corners, key=corners.count)
+    least = 40  # pixels of a row or column: more than the pointer covers
+    lines = [rgb[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+    pixels = [[line[x * 3:x * 3 + 3] != background for x in range(width)] for line in lines]
+    rows = [y for y in range(height) if sum(pixels[y]) >= least]
+    if not rows:
+        return None
+    columns = [x for x in range(width) if sum(pixels[y][x] for y in rows) >= least]
+    if not columns:
+        return None
+    return columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
 
 
 def start_x_server(processes):
