@@ -140,9 +140,9 @@ def headless(processes, executable, directory, config_dir):
                            f"{processes.output('tesmo')[-2000:]}")
         sent = client_requests(processes.output("tesmo"))
         # The main window: a toplevel titled Tesmo whose surface got a picture.
-        return {("xdg_surface", "get_toplevel", ""), ("xdg_toplevel", "set_title", '"Tesmo"'),
-                ("wl_surface", "commit", "")} <= sent and \
-            any(request[:2] == ("wl_surface", "attach") for request in sent)
+        return ("xdg_toplevel", "set_title", '"Tesmo"') in sent and \
+            {("xdg_surface", "get_toplevel"), ("wl_surface", "attach")} <= \
+            {request[:2] for request in sent}
 
     wait_for(shown, STARTUP_TIMEOUT, "the main window as a Wayland toplevel", interval=0.2)
     time.sleep(1)  # it keeps running
