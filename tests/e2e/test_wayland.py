@@ -23,8 +23,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (BOARD_ORIGIN, BORDER_GREY, CLIENT_HEIGHT, MAIN_PLACEMENT_KEY,  # noqa: E402
-                       PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
+from tesmo_e2e import (BOARD_ORIGIN, BORDER_GREY, CLIENT_HEIGHT, CLIENT_WIDTH,  # noqa: E402
+                       MAIN_PLACEMENT_KEY, PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
                        TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
                        parse_ppm, read_store, run_scenario, start_xvfb, stop_process,
                        wait_for, write_store)
@@ -38,6 +38,10 @@ PAUSE_BUTTON = (277, 348, 161, 25)
 RESTART_BUTTON = (277, 376, 161, 25)
 BOARD_AREA = (BOARD_ORIGIN[0], BOARD_ORIGIN[1], 246, 387)
 STARTUP_TIMEOUT = 15 * SLOWDOWN
+# The centre of the board's top-left border cell, from the board's origin, and the fewest pixels
+# of its grey in a row or column.
+CELL_CENTRE = (11, 9)
+CELL_RUN = 6
 
 
 class Processes:
@@ -168,25 +172,27 @@ class NestedOutput:
         return parse_ppm(data)
 
     def find_main_window(self):
-        """Finds the client area of the game's window wherever the shell put it (weston's kiosk
-        shell has centred it, and put it at the top left), once the board's top-left border
-        cell shows that it is painted."""
+        """Finds the client area of the game's window wherever the shell put it and whatever
+        lies around it (weston's kiosk shell has centred the window on a dark output, and put
+        it at the top left of an output of the window's own grey), by its top-left border cell,
+        once it is painted."""
         def painted():
             width, height, rgb = self.shot()
-            area = window_area(width, height, rgb)
-            if area is None:
+            centre = top_left_cell_centre(width, height, rgb)
+            if centre is None:
                 return False
-            left, top, right, bottom = area
-            if bottom - top < CLIENT_HEIGHT:
-                return False
-            self.origin = (left, bottom - CLIENT_HEIGHT)
+            self.origin = (centre[0] - BOARD_ORIGIN[0] - CELL_CENTRE[0],
+                           centre[1] - BOARD_ORIGIN[1] - CELL_CENTRE[1])
             # weston draws the pointer into its output: it waits in the corner farthest from
-            # the window, where no screenshot looks.
-            self.pointer_park = (0 if left + right > width else width - 1,
-                                 0 if top + bottom > height else height - 1)
-            return self.pixel(BOARD_ORIGIN[0] + 11, BOARD_ORIGIN[1] + 9) == BORDER_GREY
+            # the client area, where no screenshot looks.
+            middle = (self.origin[0] + CLIENT_WIDTH // 2, self.origin[1] + CLIENT_HEIGHT // 2)
+            self.pointer_park = (0 if middle[0] > width // 2 else width - 1,
+                                 0 if middle[1] > height // 2 else height - 1)
+            return True
 
         wait_for(painted, STARTUP_TIMEOUT, "the game's window on weston's output", interval=0.2)
+        _run(["xdotool", "mousemove", "--window", self.window, *map(str, self.pointer_park)],
+             self.env)
 
     def pixel(self, x, y, shot=None):
         width, _, rgb = shot or self.shot()
@@ -211,21 +217,33 @@ class NestedOutput:
         _run(["xdotool", "key", "--window", self.window, "--delay", "300", *keys], self.env)
 
 
-def window_area(width, height, rgb):
-    """(left, top, right, bottom) of the one window on an output of one colour, that of most of
-    its corners; the pointer, which weston draws too, is too small to count."""
-    corners = [rgb[i * 3:i * 3 + 3] for i in (0, width - 1, (height - 1) * width, height * width - 1)]
-    background = max(corners, key=corners.count)
-    least = 40  # pixels of a row or column: more than the pointer covers
-    lines = [rgb[y * width * 3:(y + 1) * width * 3] for y in range(height)]
-    pixels = [[line[x * 3:x * 3 + 3] != background for x in range(width)] for line in lines]
-    rows = [y for y in range(height) if sum(pixels[y]) >= least]
-    if not rows:
-        return None
-    columns = [x for x in range(width) if sum(pixels[y][x] for y in rows) >= least]
-    if not columns:
-        return None
-    return columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
+def top_left_cell_centre(width, height, rgb):
+    """Output coordinates of the centre of the board's top-left border cell: the first run of
+    the border's grey, top to bottom, left to right, long enough not to be a grey pixel of
+    smoothed text, and the grey below its middle."""
+    grey = bytes(BORDER_GREY)
+
+    def is_grey(x, y):
+        i = (y * width + x) * 3
+        return rgb[i:i + 3] == grey
+
+    for y in range(height):
+        x = 0
+        while x < width:
+            if not is_grey(x, y):
+                x += 1
+                continue
+            end = x
+            while end < width and is_grey(end, y):
+                end += 1
+            middle = (x + end - 1) // 2
+            bottom = y
+            while bottom < height and is_grey(middle, bottom):
+                bottom += 1
+            if end - x >= CELL_RUN and bottom - y >= CELL_RUN:
+                return middle, (y + bottom - 1) // 2
+            x = end
+    return None
 
 
 def start_x_server(processes):
