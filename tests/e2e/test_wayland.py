@@ -2,7 +2,7 @@
 
 headless: weston's headless back end, which has no input devices, in a Wayland session as a
 desktop sets it (XDG_SESSION_TYPE, no QT_QPA_PLATFORM), so that Qt chooses Wayland by itself.
-The game shows its main window as an xdg toplevel of its own (WAYLAND_DEBUG shows the protocol),
+The game shows its main window as an xdg toplevel of its own (WAYLAND_DEBUG shows the requests),
 runs until SIGTERM and ends with status 0, and leaves the window position that an X11 run
 stored (400, 300) as it was.
 
@@ -13,6 +13,7 @@ SIGTERM; the stored position again stays as it was.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -22,8 +23,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import (BOARD_ORIGIN, CLIENT_HEIGHT, CLIENT_WIDTH, MAIN_PLACEMENT_KEY,  # noqa: E402
-                       PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
+from tesmo_e2e import (BOARD_ORIGIN, BORDER_GREY, CLIENT_HEIGHT, CLIENT_WIDTH,  # noqa: E402
+                       MAIN_PLACEMENT_KEY, PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
                        TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
                        parse_ppm, read_store, run_scenario, start_xvfb, stop_process,
                        wait_for, write_store)
@@ -37,6 +38,10 @@ PAUSE_BUTTON = (277, 348, 161, 25)
 RESTART_BUTTON = (277, 376, 161, 25)
 BOARD_AREA = (BOARD_ORIGIN[0], BOARD_ORIGIN[1], 246, 387)
 STARTUP_TIMEOUT = 15 * SLOWDOWN
+# The centre of the board's top-left border cell, from the board's origin, and the fewest pixels
+# of its grey in a row or column.
+CELL_CENTRE = (11, 9)
+CELL_RUN = 6
 
 
 class Processes:
@@ -116,6 +121,16 @@ def check_store_kept(config_dir):
         raise E2eError(f"the stored scores {STORED_SCORES} became {store.get(SCORE_KEY)}")
 
 
+# A request in WAYLAND_DEBUG's log: "-> interface@id.request(arguments)". libwayland 1.23 writes
+# an object as interface#id where earlier versions wrote interface@id.
+REQUEST = re.compile(r"-> (\w+)[@#]\d+\.(\w+)\((.*)\)\s*$")
+
+
+def client_requests(log):
+    """(interface, request, arguments) of every request the client sent."""
+    return {match.groups() for match in map(REQUEST.search, log.splitlines()) if match}
+
+
 def headless(processes, executable, directory, config_dir):
     env = base_environment(directory)
     start_weston(processes, env, ["--backend=headless-backend.so"])
@@ -127,10 +142,11 @@ def headless(processes, executable, directory, config_dir):
         if game.poll() is not None:
             raise E2eError(f"tesmo ended at start-up with status {game.returncode}:\n"
                            f"{processes.output('tesmo')[-2000:]}")
-        log = processes.output("tesmo")
+        sent = client_requests(processes.output("tesmo"))
         # The main window: a toplevel titled Tesmo whose surface got a picture.
-        return ('set_title("Tesmo")' in log and "xdg_wm_base@" in log
-                and ".attach(wl_buffer@" in log)
+        return ("xdg_toplevel", "set_title", '"Tesmo"') in sent and \
+            {("xdg_surface", "get_toplevel"), ("wl_surface", "attach")} <= \
+            {request[:2] for request in sent}
 
     wait_for(shown, STARTUP_TIMEOUT, "the main window as a Wayland toplevel", interval=0.2)
     time.sleep(1)  # it keeps running
@@ -148,6 +164,7 @@ class NestedOutput:
         self.env = env
         self.window = window
         self.origin = None
+        self.pointer_park = (0, 0)
 
     def shot(self):
         data = _run(["import", "-silent", "-window", self.window, "-depth", "8", "ppm:-"],
@@ -155,22 +172,27 @@ class NestedOutput:
         return parse_ppm(data)
 
     def find_main_window(self):
-        """Finds the client area of the game's window: kiosk shell centres it on the output,
-        and the board's top-left border cell shows once it is painted."""
+        """Finds the client area of the game's window wherever the shell put it and whatever
+        lies around it (weston's kiosk shell has centred the window on a dark output, and put
+        it at the top left of an output of the window's own grey), by its top-left border cell,
+        once it is painted."""
         def painted():
             width, height, rgb = self.shot()
-            background = rgb[0:3]
-            rows = [y for y in range(height)
-                    if rgb[(y * width + width // 2) * 3:(y * width + width // 2) * 3 + 3]
-                    != background]
-            if not rows:
-                return None
-            bottom = rows[-1] + 1
-            left = (width - CLIENT_WIDTH) // 2
-            self.origin = (left, bottom - CLIENT_HEIGHT)
-            return self.pixel(BOARD_ORIGIN[0] + 11, BOARD_ORIGIN[1] + 9) == (0x80, 0x80, 0x80)
+            centre = top_left_cell_centre(width, height, rgb)
+            if centre is None:
+                return False
+            self.origin = (centre[0] - BOARD_ORIGIN[0] - CELL_CENTRE[0],
+                           centre[1] - BOARD_ORIGIN[1] - CELL_CENTRE[1])
+            # weston draws the pointer into its output: it waits in the corner farthest from
+            # the client area, where no screenshot looks.
+            middle = (self.origin[0] + CLIENT_WIDTH // 2, self.origin[1] + CLIENT_HEIGHT // 2)
+            self.pointer_park = (0 if middle[0] > width // 2 else width - 1,
+                                 0 if middle[1] > height // 2 else height - 1)
+            return True
 
         wait_for(painted, STARTUP_TIMEOUT, "the game's window on weston's output", interval=0.2)
+        _run(["xdotool", "mousemove", "--window", self.window, *map(str, self.pointer_park)],
+             self.env)
 
     def pixel(self, x, y, shot=None):
         width, _, rgb = shot or self.shot()
@@ -188,11 +210,40 @@ class NestedOutput:
         _run(["xdotool", "mousemove", "--window", self.window,
               str(self.origin[0] + left + width // 2), str(self.origin[1] + top + height // 2),
               "click", "1"], self.env)
-        # weston draws the pointer into its output: it goes where no screenshot looks.
-        _run(["xdotool", "mousemove", "--window", self.window, "0", "0"], self.env)
+        _run(["xdotool", "mousemove", "--window", self.window, *map(str, self.pointer_park)],
+             self.env)
 
     def key(self, *keys):
         _run(["xdotool", "key", "--window", self.window, "--delay", "300", *keys], self.env)
+
+
+def top_left_cell_centre(width, height, rgb):
+    """Output coordinates of the centre of the board's top-left border cell: the first run of
+    the border's grey, top to bottom, left to right, long enough not to be a grey pixel of
+    smoothed text, and the grey below its middle."""
+    grey = bytes(BORDER_GREY)
+
+    def is_grey(x, y):
+        i = (y * width + x) * 3
+        return rgb[i:i + 3] == grey
+
+    for y in range(height):
+        x = 0
+        while x < width:
+            if not is_grey(x, y):
+                x += 1
+                continue
+            end = x
+            while end < width and is_grey(end, y):
+                end += 1
+            middle = (x + end - 1) // 2
+            bottom = y
+            while bottom < height and is_grey(middle, bottom):
+                bottom += 1
+            if end - x >= CELL_RUN and bottom - y >= CELL_RUN:
+                return middle, (y + bottom - 1) // 2
+            x = end
+    return None
 
 
 def start_x_server(processes):

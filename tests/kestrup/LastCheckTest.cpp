@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <string>
 
 #include "kestrup/LastCheck.h"
@@ -37,7 +38,7 @@ class LastCheckStore : public testing::Test {
 protected:
     QTemporaryDir dir;
     std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "registry.reg";
-    const QDateTime when = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    const QDateTime when = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), QTimeZone::utc());
 };
 
 TEST_F(LastCheckStore, WritesIsoUtcTextUnderTheKestrupSubkey) {

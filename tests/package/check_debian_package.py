@@ -16,8 +16,19 @@ from installed import FILES, RUNPATH, check, run, run_check, runpath  # noqa
 
 DOCS = {"share/doc/tesmo/copyright", "share/doc/tesmo/changelog.gz",
         "share/man/man6/tesmo.6.gz"}
-QT_LIBRARIES = ("libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6")
+# The libraries the game links to, each of which must bring its package into Depends.
+LINKED_LIBRARIES = ("libc.so.6", "libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6",
+                    "libQt6Network.so.6")
 LIBC = "/lib/{}/libc.so.6"
+
+
+def owning_package(multiarch, library):
+    """The package that holds a library, as this system's dpkg names it: the names change from
+    one release to the next (the 64-bit time_t renames added "t64")."""
+    owners = run(["dpkg-query", "-S", f"*/{multiarch}/{library}"]).splitlines()
+    packages = {line.split(":")[0] for line in owners if line.endswith(f"/{multiarch}/{library}")}
+    check(len(packages) == 1, f"dpkg names {sorted(packages)} as the holder of {library}")
+    return packages.pop()
 
 
 def elf_files(tree):
@@ -107,9 +118,10 @@ def main(build_dir, work_dir, version):
     check(fields["Section"] == "games", f"section {fields['Section']!r}")
     check(fields["Architecture"] == architecture, f"architecture {fields['Architecture']!r}")
     depends = {item.split()[0] for item in fields["Depends"].replace("|", ",").split(",")}
-    missing = [name for name in QT_LIBRARIES if name not in depends]
+    multiarch = run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"])
+    missing = [name for name in (owning_package(multiarch, library)
+                                 for library in LINKED_LIBRARIES) if name not in depends]
     check(not missing, f"Depends lacks {missing}: {fields['Depends']}")
-    check("libc6" in depends, f"Depends lacks libc6: {fields['Depends']}")
     check("tesmo" not in depends, f"Depends names the package's own library: {fields['Depends']}")
     # Qt's own catalogues translate the standard buttons in the player's language; the wayland
     # plugin runs the game natively in a Wayland session; SDL plays game controllers.
@@ -127,8 +139,14 @@ def main(build_dir, work_dir, version):
     run(["dpkg-deb", "-x", package, unpacked])
     game = os.path.join(unpacked, "usr/games/tesmo")
     check(runpath(game) == RUNPATH, f"the packaged game's RUNPATH is {runpath(game)!r}")
-    # Stripping kept the version block; the game answers without a display.
-    answer = run([game, "--version"], env={"PATH": os.environ["PATH"]})
+    # Stripping kept the version block; the game answers without a display, and without a
+    # locale, where Qt may warn on standard error: the answer is what standard output says.
+    version_run = subprocess.run([game, "--version"], env={"PATH": os.environ["PATH"]},
+                                 capture_output=True, text=True)
+    check(version_run.returncode == 0,
+          f"the packaged game's --version exited with {version_run.returncode}:\n"
+          f"{version_run.stderr}")
+    answer = version_run.stdout.strip()
     check(answer == f"Tesmo {version}", f"the packaged game's --version says {answer!r}")
 
     binaries = elf_files(unpacked)
