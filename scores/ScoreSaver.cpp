@@ -27,7 +27,8 @@ std::string Scores(const std::vector<TScore>& entries) {
 
 }  // namespace
 
-ScoreSaver::ScoreSaver(ScoreTable& table) : table(table) {
+ScoreSaver::ScoreSaver(ScoreTable& table)
+    : table(table), rescue([this] { return SaveAtExit(true); }) {
     retry.setInterval(RetryInterval);
     connect(&retry, &QTimer::timeout, this, &ScoreSaver::Retry);
     table.SetEnterListener([this](const WriteResult& result) { Saved(result); });

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/ExitRescue.h"
 #include "scores/ScoreTable.h"
 
 // Sees that the records of a run reach the store without ever freezing the game. A record that
@@ -14,7 +15,8 @@
 // lock is free, and at exit after a few seconds more at most; a record that cannot be stored is
 // told to the player once, in a message box, and stays in the list of this run; so is a record
 // that finds the list filled with better scores by other copies of the game when it is saved.
-// Make it after the table and destroy it before: its destruction is the exit's last try.
+// Make it after the table and destroy it before: its destruction is the exit's last try, and an
+// end that skips it (the display gone) tries as well, quietly (ExitRescue).
 class ScoreSaver : public QObject {
     Q_OBJECT
 
@@ -42,4 +44,5 @@ private:
     QTimer retry;
     // Waiting records the player has been told about; each is told once.
     std::size_t told = 0;
+    ExitRescue rescue;
 };

@@ -27,6 +27,17 @@ bool OnSomeScreen(const QRect& frame) {
     return false;
 }
 
+// Coordinates under an odd scale factor (0, NaN, below 0) can be anything: arithmetic on them
+// must not overflow.
+std::optional<QPoint> Difference(const QPoint& a, const QPoint& b) {
+    int x = 0;
+    int y = 0;
+    if (__builtin_sub_overflow(a.x(), b.x(), &x) || __builtin_sub_overflow(a.y(), b.y(), &y)) {
+        return std::nullopt;
+    }
+    return QPoint(x, y);
+}
+
 // A Wayland client is neither told where its windows stand nor allowed to place them: there the
 // placement is left as an X11 session stored it, for the next such session.
 bool WindowSystemPlacesWindows() {
@@ -36,7 +47,15 @@ bool WindowSystemPlacesWindows() {
 }  // namespace
 
 FormStorage::FormStorage(QWidget& window, QString windowClass)
-    : window(window), windowClass(std::move(windowClass)) {
+    : window(window),
+      windowClass(std::move(windowClass)),
+      rescue([this]() -> std::string {
+          if (!noted) {
+              return {};
+          }
+          Write(*noted);
+          return "the window placement";
+      }) {
     window.installEventFilter(this);
 }
 
@@ -52,13 +71,23 @@ std::string FormStorage::KeyPath() const {
 }
 
 bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window) {
-        if (event->type() == QEvent::Hide && !event->spontaneous()) {
-            Save();
-        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                   IsNormal()) {
-            frameOffset = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    if (watched != &window) {
+        return false;
+    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Hide && !event->spontaneous()) {
+        noted.reset();
+        Save();
+    } else if ((type == QEvent::Move || type == QEvent::Resize) && IsNormal()) {
+        if (const auto offset =
+                Difference(window.geometry().topLeft(), window.frameGeometry().topLeft())) {
+            frameOffset = *offset;
         }
+    }
+    if (window.isVisible() && WindowSystemPlacesWindows() &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+         type == QEvent::WindowStateChange)) {
+        noted = Current();
     }
     return false;
 }
@@ -67,6 +96,12 @@ void FormStorage::Save() const {
     if (!WindowSystemPlacesWindows()) {
         return;
     }
+    if (const std::optional<Placement> placement = Current()) {
+        Write(*placement);
+    }
+}
+
+std::optional<FormStorage::Placement> FormStorage::Current() const {
     std::uint32_t showCmd = ShowNormal;
     if (window.isMinimized()) {
         showCmd = ShowMinimized;
@@ -75,8 +110,15 @@ void FormStorage::Save() const {
     }
     // The normal window's frame, where Restore() puts it back: normalGeometry() is the client
     // area's, and the frame of a minimised or maximised window is not the normal one.
-    const QPoint position =
-        IsNormal() ? window.pos() : window.normalGeometry().topLeft() - frameOffset;
+    const std::optional<QPoint> position =
+        IsNormal() ? window.pos() : Difference(window.normalGeometry().topLeft(), frameOffset);
+    if (!position) {
+        return std::nullopt;
+    }
+    return Placement{*position, showCmd, window.logicalDpiY()};
+}
+
+void FormStorage::Write(const Placement& placement) const {
     Registry registry;
     if (registry.OpenKey(KeyPath(), true) != OpenResult::Opened) {
         return;
@@ -84,10 +126,10 @@ void FormStorage::Save() const {
     // A placement that cannot be stored costs the player nothing but where the window opens next:
     // the one stored before stays.
     static_cast<void>(
-        registry.WriteDword("Left", static_cast<std::uint32_t>(position.x())) &&
-        registry.WriteDword("Top", static_cast<std::uint32_t>(position.y())) &&
-        registry.WriteDword("ShowCmd", showCmd) &&
-        registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(window.logicalDpiY())) &&
+        registry.WriteDword("Left", static_cast<std::uint32_t>(placement.position.x())) &&
+        registry.WriteDword("Top", static_cast<std::uint32_t>(placement.position.y())) &&
+        registry.WriteDword("ShowCmd", placement.showCmd) &&
+        registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(placement.pixelsPerInch)) &&
         registry.CloseKey());
 }
 
@@ -115,8 +157,12 @@ void FormStorage::Restore() {
     if (!left || !top || !pixelsPerInch || *pixelsPerInch != window.logicalDpiY()) {
         return;
     }
-    const QRect frame(QPoint(*left, *top), window.frameGeometry().size());
-    if (!OnSomeScreen(frame)) {
+    const QSize size = window.frameGeometry().size();
+    int right = 0;
+    int bottom = 0;
+    if (__builtin_add_overflow(*left, size.width(), &right) ||
+        __builtin_add_overflow(*top, size.height(), &bottom) ||
+        !OnSomeScreen(QRect(QPoint(*left, *top), size))) {
         return;
     }
     window.move(*left, *top);
