@@ -54,7 +54,7 @@ FormStorage::FormStorage(QWidget& window, QString windowClass)
               return {};
           }
           Write(*noted);
-          return "the window placement";
+          return "where the windows stand";
       }) {
     window.installEventFilter(this);
 }
