@@ -566,6 +566,10 @@ class Tesmo:
         """Sends signum to the program's process."""
         self._app.send_signal(signum)
 
+    def running(self):
+        """Whether the program still runs."""
+        return self._app.poll() is None
+
     def kill_x_server(self):
         """Kills the program's X server, as a crash of the server would end it."""
         self._xvfb.kill()

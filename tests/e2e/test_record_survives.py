@@ -116,9 +116,10 @@ def lock_then_killed(tesmo, config_dir):
 def stderr_closed(tesmo, config_dir):
     lock = enter_name_on_a_held_lock(tesmo, config_dir, "Kim")
     try:
+        # The record's wait has been written to standard error by now.
         time.sleep(0.5)
-        if tesmo.program_pid is None or tesmo._app.poll() is not None:
-            raise E2eError(f"tesmo ended with status {tesmo._app.returncode}")
+        if not tesmo.running():
+            raise E2eError(f"tesmo ended with status {tesmo.wait_exit()}")
     finally:
         lock.release()
     wait_for(lambda: read_store(config_dir).get(SCORE_KEY, {}).get("Name0") == "Kim", 5,
