@@ -18,9 +18,17 @@ constexpr std::uint32_t ShowNormal = 1;
 constexpr std::uint32_t ShowMinimized = 2;
 constexpr std::uint32_t ShowMaximized = 3;
 
-bool OnSomeScreen(const QRect& frame) {
+// In 64 bits: a stored position may be anywhere an int reaches, where QRect's own arithmetic
+// overflows.
+bool OnSomeScreen(const QPoint& topLeft, const QSize& size) {
+    const std::int64_t left = topLeft.x();
+    const std::int64_t top = topLeft.y();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(frame)) {
+        const QRect area = screen->availableGeometry();
+        if (left < std::int64_t{area.x()} + area.width() &&
+            std::int64_t{area.x()} < left + size.width() &&
+            top < std::int64_t{area.y()} + area.height() &&
+            std::int64_t{area.y()} < top + size.height()) {
             return true;
         }
     }
@@ -157,12 +165,7 @@ void FormStorage::Restore() {
     if (!left || !top || !pixelsPerInch || *pixelsPerInch != window.logicalDpiY()) {
         return;
     }
-    const QSize size = window.frameGeometry().size();
-    int right = 0;
-    int bottom = 0;
-    if (__builtin_add_overflow(*left, size.width(), &right) ||
-        __builtin_add_overflow(*top, size.height(), &bottom) ||
-        !OnSomeScreen(QRect(QPoint(*left, *top), size))) {
+    if (!OnSomeScreen(QPoint(*left, *top), window.frameGeometry().size())) {
         return;
     }
     window.move(*left, *top);
