@@ -168,9 +168,13 @@ CASES = {"x_server_killed": x_server_killed, "xkill": xkill,
 
 
 def record_survives(executable, case):
+    # A sanitizer build lists the leak suppressions it used at every exit: not the game's line.
+    environment = {}
+    if "LSAN_OPTIONS" in os.environ:
+        environment["LSAN_OPTIONS"] = os.environ["LSAN_OPTIONS"] + ":print_suppressions=0"
     with tempfile.TemporaryDirectory(prefix="tesmo-e2e-config-") as config_dir:
         write_store(config_dir, {SCORE_KEY: ONE_ENTRY})
-        with Tesmo(executable, config_dir=config_dir,
+        with Tesmo(executable, config_dir=config_dir, environment=environment,
                    stderr_closed=case == "stderr_closed") as tesmo:
             CASES[case](tesmo, config_dir)
 
