@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -42,6 +45,20 @@ void Print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// As GNU tools do: output that could not be written (a full disk, a closed pipe) is a failure.
+int Answer(const QString& text) {
+    errno = 0;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stdout) >= 0 &&
+                         std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written) {
+        return 0;
+    }
+    const int error = errno;
+    Print(stderr, QCoreApplication::translate("CommandLine", "tesmo: write error: %1\n")
+                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
@@ -81,16 +98,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         return UsageError;
     }
     if (parser.isSet(help)) {
-        Print(stdout, usage);
-        return 0;
+        return Answer(usage);
     }
     if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("Tesmo %1.%2.%3.%4\n")
+        return Answer(QStringLiteral("Tesmo %1.%2.%3.%4\n")
                           .arg(ProgramVersion.major)
                           .arg(ProgramVersion.minor)
                           .arg(ProgramVersion.release)
                           .arg(ProgramVersion.build));
-        return 0;
     }
     return std::nullopt;
 }

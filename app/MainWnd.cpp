@@ -251,7 +251,9 @@ QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
 void TMainWin::GameOver() {
     btnStopClick();
     const std::int32_t score = FBoard->GetScore();
-    if (score > FScoreTable->GetLowest()) {
+    // Another copy of the game may have changed the list since this one read it.
+    FScoreTable->Refresh();
+    if (FScoreTable->MakesTheList(score)) {
         THighscoresWin highscores(nullptr, *FScoreTable);
         highscores.NewRecord(score);
     } else {

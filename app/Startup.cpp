@@ -21,6 +21,20 @@ struct HeldMessage {
 };
 
 std::vector<HeldMessage> heldMessages;
+// The X display named by -display on the command line, which Qt tries in place of $DISPLAY.
+QString displayOption;
+
+// As Qt reads it: the last -display (or --display) with a value.
+QString DisplayOption(int argc, char** argv) {
+    QString display;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-display" || argument == "--display") {
+            display = QString::fromLocal8Bit(argv[++i]);
+        }
+    }
+    return display;
+}
 
 QString DisplayVariable(const char* name) {
     const QString value = qEnvironmentVariable(name);
@@ -46,8 +60,13 @@ bool DisplayCouldNotBeOpened() {
     const Translations translations(QLocale::system().uiLanguages());
     QString reason;
     if (DisplayCouldNotBeOpened()) {
+        const QString x11 =
+            displayOption.isEmpty()
+                ? DisplayVariable("DISPLAY")
+                : QCoreApplication::translate("Startup", "%1 is \"%2\"")
+                      .arg(QLatin1String("-display"), displayOption);
         reason = QCoreApplication::translate("Startup", "no display could be opened (%1, %2)")
-                     .arg(DisplayVariable("DISPLAY"), DisplayVariable("WAYLAND_DISPLAY"));
+                     .arg(x11, DisplayVariable("WAYLAND_DISPLAY"));
     } else if (!heldMessages.empty()) {
         reason = heldMessages.back().text;
     } else {
@@ -90,6 +109,7 @@ void PassOn(const HeldMessage& message) {
 }  // namespace
 
 std::unique_ptr<TesmoApplication> StartApplication(int& argc, char** argv) {
+    displayOption = DisplayOption(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<TesmoApplication>(argc, argv);
     qInstallMessageHandler(previous);

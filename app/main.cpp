@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -8,14 +9,33 @@
 #include "app/CommandLine.h"
 #include "app/MainWnd.h"
 #include "app/Startup.h"
+#include "platform/qt/ExitRescue.h"
 #include "platform/qt/TerminationSignals.h"
 #include "platform/qt/Translations.h"
+
+namespace {
+
+void IgnoreSignal(int) {}
+
+// Standard output and error may be pipes whose reader has gone (a launcher's log): a write then
+// fails and its message is lost, where SIGPIPE would end the game. A handler, unlike SIG_IGN, is
+// not handed on to the programs the game starts.
+void KeepBrokenPipesFromEndingTheGame() {
+    struct sigaction action = {};
+    action.sa_handler = IgnoreSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     try {
         if (const auto status = AnswerCommandLine(argc, argv)) {
             return *status;
         }
+        KeepBrokenPipesFromEndingTheGame();
         const auto application = StartApplication(argc, argv);
         const Translations translations(QLocale::system().uiLanguages());
         try {
@@ -24,6 +44,8 @@ int main(int argc, char** argv) {
             TesmoApplication::setDesktopFileName("example.quenlar.Tesmo");
             TMainWin mainWin;
             CloseOnTermination(mainWin);
+            // The window has read the store: its static objects are made.
+            ExitRescue::Arm();
             mainWin.show();
             return TesmoApplication::exec();
         } catch (const std::exception& error) {

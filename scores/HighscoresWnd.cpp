@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QTableWidgetItem>
 
+#include "platform/qt/ExitRescue.h"
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/OneLineValidator.h"
@@ -97,7 +98,18 @@ void THighscoresWin::NewRecord(std::int32_t score) {
     }
     // Enter and Space of the game that has just ended must not confirm or begin the name.
     const FreshKeysOnly freshKeys(dialog);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    bool confirmed = false;
+    {
+        // Kept as on a hang-up should the display go while the name is asked for; the table's
+        // saver, whose rescue runs after this one, stores it.
+        const ExitRescue unnamed([this, score] {
+            auto kept = std::make_unique<TScore>(score);
+            kept->SetName(NoName);
+            FTable.Add(std::move(kept));
+            return std::string();
+        });
+        confirmed = dialog.exec() == QDialog::Accepted;
+    }
     entry->SetName(confirmed ? dialog.textValue().toStdString() : std::string(NoName));
 
     // Stored before the list is shown, so that the record outlives whatever ends the program. The

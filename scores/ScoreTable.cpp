@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/registry/RegFile.h"
 #include "platform/registry/Registry.h"
 
 namespace {
@@ -28,28 +31,69 @@ std::optional<std::string> ReadName(const Registry& store, const std::string& na
 
 using Entries = std::vector<std::unique_ptr<TScore>>;
 
-// The list of the open key, in stored order, up to the first read failure.
-Entries ReadEntries(const Registry& store) {
+struct ReadList {
     Entries entries;
-    const std::optional<std::int32_t> count = store.ReadInteger("Count");
-    if (!count) {
-        return entries;
+    // Empty when the list was read whole; else what the reading could not get past, the first
+    // thing a save would write over.
+    std::string unread;
+};
+
+// The index of a "Name<i>" or "Score<i>" value, any case, as a save would write it.
+std::optional<std::size_t> PairIndex(std::string_view name) {
+    for (const std::string_view prefix : {"Name", "Score"}) {
+        if (name.size() > prefix.size() && name.size() <= prefix.size() + 2 &&
+            EqualsIgnoringCase(name.substr(0, prefix.size()), prefix)) {
+            const std::string_view digits = name.substr(prefix.size());
+            if ((digits.size() == 1 || digits.front() != '0') &&
+                std::all_of(digits.begin(), digits.end(),
+                            [](char c) { return c >= '0' && c <= '9'; })) {
+                return std::stoul(std::string(digits));
+            }
+        }
     }
-    for (std::int32_t i = 0; i < *count; ++i) {
+    return std::nullopt;
+}
+
+// The list of the open key, in stored order, up to the first read failure. "Count" is the
+// number of pairs, a DWORD; one far beyond them (dword:ffffffff) is read as far as the pairs go.
+ReadList ReadEntries(const Registry& store) {
+    ReadList list;
+    const std::optional<std::int32_t> count = store.ReadInteger("Count");
+    const bool countReadable = count.has_value();
+    const std::uint32_t pairs = countReadable ? static_cast<std::uint32_t>(*count) : 0;
+    if (!countReadable && store.ReadValue("Count")) {
+        list.unread = "\"Count\" is not a DWORD";
+    }
+    for (std::uint32_t i = 0; i < pairs; ++i) {
         const std::string index = std::to_string(i);
         const std::optional<std::int32_t> score = store.ReadInteger("Score" + index);
         if (!score) {
+            list.unread = store.ReadValue("Score" + index)
+                              ? "\"Score" + index + "\" is not a DWORD"
+                              : "\"Count\" is " + std::to_string(pairs) + " but \"Score" + index +
+                                    "\" is missing";
             break;
         }
         std::optional<std::string> name = ReadName(store, "Name" + index);
         if (!name) {
+            list.unread = "\"Name" + index + "\" is not text";
             break;
         }
         auto entry = std::make_unique<TScore>(*score);
         entry->SetName(std::move(*name));
-        entries.push_back(std::move(entry));
+        list.entries.push_back(std::move(entry));
     }
-    return entries;
+    // A save writes the pairs from 0 on: one it would reach that was not read is lost then.
+    if (list.unread.empty()) {
+        for (const std::string& name : store.ValueNames()) {
+            const std::optional<std::size_t> index = PairIndex(name);
+            if (index && *index >= list.entries.size() && *index < ScoreTable::MaxEntries) {
+                list.unread = "\"" + name + "\" lies beyond \"Count\"";
+                break;
+            }
+        }
+    }
+    return list;
 }
 
 // "Count" first, then each pair; false at the first write the store refuses.
@@ -97,30 +141,58 @@ void ScoreTable::Load() {
         entries.clear();
         return;
     }
-    entries = ReadEntries(store);
+    entries = ReadEntries(store).entries;
 }
 
 WriteResult ScoreTable::Save(std::chrono::milliseconds lockWait) {
+    dropped.clear();
     if (waiting.empty()) {
         return {};
     }
     Registry store(StorePath(), lockWait);
     Entries written;
+    std::vector<TScore> left;
     bool complete = false;
     const WriteResult result = store.Transact(ScoreKey, [&](Registry& key) {
-        written = ReadEntries(key);
-        InsertWaiting(written);
+        ReadList read = ReadEntries(key);
+        if (!read.unread.empty()) {
+            const std::optional<std::filesystem::path> kept = key.KeepCopyAside();
+            if (!kept) {
+                std::fprintf(stderr,
+                             "tesmo: the high-score list in %s cannot be read whole (%s), nor be "
+                             "copied aside; it is left as it is\n",
+                             key.Path().c_str(), read.unread.c_str());
+                return false;
+            }
+            std::fprintf(stderr,
+                         "tesmo: the high-score list in %s cannot be read whole (%s); the file "
+                         "is kept as %s, and the entries read come first in the new list\n",
+                         key.Path().c_str(), read.unread.c_str(), kept->c_str());
+        }
+        written = std::move(read.entries);
+        left = InsertWaiting(written);
         complete = WriteEntries(key, written);
+        if (complete && !read.unread.empty()) {
+            // Kept in the copy: left behind the new list they would be taken as unread again.
+            for (const std::string& name : key.ValueNames()) {
+                const std::optional<std::size_t> index = PairIndex(name);
+                if (index && *index >= written.size() && *index < MaxEntries) {
+                    complete = key.DeleteValue(name) && complete;
+                }
+            }
+        }
         return complete;
     });
     if (result.status != WriteStatus::Written) {
         return result;
     }
     if (!complete) {
-        return {WriteStatus::Failed, std::make_error_code(std::errc::invalid_argument)};
+        return {WriteStatus::Failed, std::make_error_code(std::errc::invalid_argument),
+                store.Path()};
     }
     entries = std::move(written);
     waiting.clear();
+    dropped = std::move(left);
     return result;
 }
 
@@ -139,6 +211,24 @@ std::int32_t ScoreTable::GetBest() const {
 
 std::int32_t ScoreTable::GetLowest() const {
     return entries.empty() ? 0 : entries.back()->GetScore();
+}
+
+bool ScoreTable::MakesTheList(std::int32_t score) const {
+    if (score <= 0) {
+        return false;
+    }
+    if (entries.size() < MaxEntries) {
+        return true;
+    }
+    // A loaded list keeps its stored order and may be longer than ten.
+    std::vector<std::int32_t> scores;
+    scores.reserve(entries.size());
+    for (const auto& entry : entries) {
+        scores.push_back(entry->GetScore());
+    }
+    const auto tenth = scores.begin() + (MaxEntries - 1);
+    std::nth_element(scores.begin(), tenth, scores.end(), std::greater<>());
+    return score > *tenth;
 }
 
 void ScoreTable::Add(std::unique_ptr<TScore> entry) {
@@ -160,8 +250,20 @@ void ScoreTable::Refresh() {
     InsertWaiting(entries);
 }
 
-void ScoreTable::InsertWaiting(std::vector<std::unique_ptr<TScore>>& list) const {
+std::vector<TScore> ScoreTable::InsertWaiting(std::vector<std::unique_ptr<TScore>>& list) const {
+    std::vector<const TScore*> inserted;
     for (const TScore& entry : waiting) {
-        Insert(list, std::make_unique<TScore>(entry));
+        auto copy = std::make_unique<TScore>(entry);
+        inserted.push_back(copy.get());
+        Insert(list, std::move(copy));
     }
+    std::vector<TScore> left;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        const bool listed = std::any_of(list.begin(), list.end(),
+                                        [&](const auto& kept) { return kept.get() == inserted[i]; });
+        if (!listed) {
+            left.push_back(waiting[i]);
+        }
+    }
+    return left;
 }

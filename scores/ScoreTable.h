@@ -43,6 +43,9 @@ public:
     // The score of the first and of the last entry; 0 for an empty table.
     std::int32_t GetBest() const;
     std::int32_t GetLowest() const;
+    // Whether a finished game's score enters the list as the table holds it: any score above 0
+    // while there is a free place, else only one above the lowest of the ten best.
+    bool MakesTheList(std::int32_t score) const;
     // Takes the entry into the list, where it waits for the next save.
     void Add(std::unique_ptr<TScore> entry);
     // A new result as the player enters it: added, then saved at once. The listener hears the
@@ -57,16 +60,21 @@ public:
     // The list as the file holds it now, with the entries still waiting.
     void Refresh();
     std::size_t WaitingCount() const { return waiting.size(); }
+    // The entries of this run that the last save found no room for: other copies of the game had
+    // filled the list with better scores meanwhile.
+    const std::vector<TScore>& DroppedBySave() const { return dropped; }
     // Once the player has been told that they cannot be stored: the waiting entries stay in the
     // list of this run only.
     void GiveUpWaiting() { waiting.clear(); }
     std::filesystem::path StorePath() const { return Registry::DefaultPath(); }
 
 private:
-    // The entries still waiting, into list as a save or a refresh finds it.
-    void InsertWaiting(std::vector<std::unique_ptr<TScore>>& list) const;
+    // The entries still waiting, into list as a save or a refresh finds it; gives those that
+    // found no room.
+    std::vector<TScore> InsertWaiting(std::vector<std::unique_ptr<TScore>>& list) const;
 
     std::vector<std::unique_ptr<TScore>> entries;
     std::vector<TScore> waiting;  // oldest first
+    std::vector<TScore> dropped;
     std::function<void(const WriteResult&)> enterListener;
 };

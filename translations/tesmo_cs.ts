@@ -27,6 +27,12 @@ Přijímány jsou i vlastní volby Qt, například -platform NÁZEV a -style STY
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Neočekávaný argument „%1“.</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: chyba zápisu: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Přijímány jsou i vlastní volby Qt, například -platform NÁZEV a -style STY
 %2</source>
         <translation>Skóre se nepodařilo uložit do %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>Jiné hry mezitím zaplnily tabulku nejlepších výsledků: vaše skóre %1 se do ní už nevejde.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ Qts eigene Optionen wie -platform NAME und -style STIL werden ebenfalls angenomm
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: Schreibfehler: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Qts eigene Optionen wie -platform NAME und -style STIL werden ebenfalls angenomm
 %2</source>
         <translation>Der Highscore konnte nicht in %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>Andere Spiele haben die Highscore-Liste inzwischen gefüllt: Deine Punktzahl von %1 reicht nicht mehr für einen Platz.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ También se aceptan las opciones propias de Qt, como -platform NOMBRE y -style E
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: error de escritura: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ También se aceptan las opciones propias de Qt, como -platform NOMBRE y -style E
 %2</source>
         <translation>No se pudo guardar la puntuación en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>Otras partidas han llenado entretanto la lista de puntuaciones: tu puntuación de %1 ya no entra en ella.</translation>
     </message>
 </context>
 <context>

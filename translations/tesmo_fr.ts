@@ -27,6 +27,12 @@ Les options propres à Qt, comme -platform NOM et -style STYLE, sont aussi accep
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo : erreur d’écriture : %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Les options propres à Qt, comme -platform NOM et -style STYLE, sont aussi accep
 %2</source>
         <translation>Le meilleur score n’a pas pu être enregistré dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>D’autres parties ont rempli entre-temps la liste des meilleurs scores : votre score de %1 n’y figure plus.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ Sono accettate anche le opzioni di Qt, come -platform NOME e -style STILE.
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: errore di scrittura: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Sono accettate anche le opzioni di Qt, come -platform NOME e -style STILE.
 %2</source>
         <translation>Impossibile salvare il punteggio in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>Nel frattempo altre partite hanno riempito la classifica: il tuo punteggio di %1 non vi rientra più.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数「%1」。</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: 書き込みエラー: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
 %2</source>
         <translation>ハイスコアを %1 に保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>その間にほかのゲームがハイスコア表を埋めました。あなたのスコア %1 はもう表に入りません。</translation>
     </message>
 </context>
 <context>

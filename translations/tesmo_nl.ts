@@ -20,12 +20,18 @@
 Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too.
 </source>
         <translation>
-Qt's eigen opties, zoals -platform NAAM en -style STIJL, worden ook aanvaard.
+Qt&apos;s eigen opties, zoals -platform NAAM en -style STIJL, worden ook aanvaard.
 </translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Onverwacht argument '%1'.</translation>
+        <translation>Onverwacht argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: schrijffout: %1
+</translation>
     </message>
 </context>
 <context>
@@ -40,6 +46,10 @@ Qt's eigen opties, zoals -platform NAAM en -style STIJL, worden ook aanvaard.
         <translation>De topscore kon niet worden opgeslagen in %1:
 %2</translation>
     </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>Andere spellen hebben de lijst met topscores intussen gevuld: je score van %1 haalt de lijst niet meer.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -49,7 +59,7 @@ Qt's eigen opties, zoals -platform NAAM en -style STIJL, worden ook aanvaard.
     </message>
     <message>
         <source>%1 is &quot;%2&quot;</source>
-        <translation>%1 is "%2"</translation>
+        <translation>%1 is &quot;%2&quot;</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2)</source>

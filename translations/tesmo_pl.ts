@@ -27,6 +27,12 @@ Akceptowane są też opcje samego Qt, takie jak -platform NAZWA i -style STYL.
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: błąd zapisu: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Akceptowane są też opcje samego Qt, takie jak -platform NAZWA i -style STYL.
 %2</source>
         <translation>Nie udało się zapisać wyniku w %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>W międzyczasie inne gry zapełniły listę najlepszych wyników: twój wynik %1 już się na nią nie mieści.</translation>
     </message>
 </context>
 <context>

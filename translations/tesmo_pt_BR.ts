@@ -25,7 +25,13 @@ As opções do próprio Qt, como -platform NOME e -style ESTILO, também são ac
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado "%1".</translation>
+        <translation>Argumento inesperado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: erro de escrita: %1
+</translation>
     </message>
 </context>
 <context>
@@ -40,6 +46,10 @@ As opções do próprio Qt, como -platform NOME e -style ESTILO, também são ac
         <translation>Não foi possível salvar o recorde em %1:
 %2</translation>
     </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>Outras partidas preencheram a lista de recordes nesse meio-tempo: sua pontuação de %1 não entra mais nela.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -49,7 +59,7 @@ As opções do próprio Qt, como -platform NOME e -style ESTILO, também são ac
     </message>
     <message>
         <source>%1 is &quot;%2&quot;</source>
-        <translation>%1 é "%2"</translation>
+        <translation>%1 é &quot;%2&quot;</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2)</source>

@@ -27,6 +27,12 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неочікуваний аргумент «%1».</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo: помилка запису: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
 %2</source>
         <translation>Не вдалося зберегти рекорд у %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>Тим часом інші ігри заповнили таблицю рекордів: ваш результат %1 до неї більше не потрапляє.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
+    <message>
+        <source>tesmo: write error: %1
+</source>
+        <translation>tesmo：写入错误：%1
+</translation>
+    </message>
 </context>
 <context>
     <name>ScoreSaver</name>
@@ -39,6 +45,10 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
 %2</source>
         <translation>无法将高分保存到 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>Other games have filled the list of high scores meanwhile: your score of %1 no longer makes it.</source>
+        <translation>其他游戏在此期间已填满高分榜：你的 %1 分已无法进入榜单。</translation>
     </message>
 </context>
 <context>

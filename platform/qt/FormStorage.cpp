@@ -18,13 +18,32 @@ constexpr std::uint32_t ShowNormal = 1;
 constexpr std::uint32_t ShowMinimized = 2;
 constexpr std::uint32_t ShowMaximized = 3;
 
-bool OnSomeScreen(const QRect& frame) {
+// In 64 bits: a stored position may be anywhere an int reaches, where QRect's own arithmetic
+// overflows.
+bool OnSomeScreen(const QPoint& topLeft, const QSize& size) {
+    const std::int64_t left = topLeft.x();
+    const std::int64_t top = topLeft.y();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(frame)) {
+        const QRect area = screen->availableGeometry();
+        if (left < std::int64_t{area.x()} + area.width() &&
+            std::int64_t{area.x()} < left + size.width() &&
+            top < std::int64_t{area.y()} + area.height() &&
+            std::int64_t{area.y()} < top + size.height()) {
             return true;
         }
     }
     return false;
+}
+
+// Coordinates under an odd scale factor (0, NaN, below 0) can be anything: arithmetic on them
+// must not overflow.
+std::optional<QPoint> Difference(const QPoint& a, const QPoint& b) {
+    int x = 0;
+    int y = 0;
+    if (__builtin_sub_overflow(a.x(), b.x(), &x) || __builtin_sub_overflow(a.y(), b.y(), &y)) {
+        return std::nullopt;
+    }
+    return QPoint(x, y);
 }
 
 // A Wayland client is neither told where its windows stand nor allowed to place them: there the
@@ -36,7 +55,15 @@ bool WindowSystemPlacesWindows() {
 }  // namespace
 
 FormStorage::FormStorage(QWidget& window, QString windowClass)
-    : window(window), windowClass(std::move(windowClass)) {
+    : window(window),
+      windowClass(std::move(windowClass)),
+      rescue([this]() -> std::string {
+          if (!noted) {
+              return {};
+          }
+          Write(*noted);
+          return "where the windows stand";
+      }) {
     window.installEventFilter(this);
 }
 
@@ -52,13 +79,23 @@ std::string FormStorage::KeyPath() const {
 }
 
 bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window) {
-        if (event->type() == QEvent::Hide && !event->spontaneous()) {
-            Save();
-        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                   IsNormal()) {
-            frameOffset = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    if (watched != &window) {
+        return false;
+    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Hide && !event->spontaneous()) {
+        noted.reset();
+        Save();
+    } else if ((type == QEvent::Move || type == QEvent::Resize) && IsNormal()) {
+        if (const auto offset =
+                Difference(window.geometry().topLeft(), window.frameGeometry().topLeft())) {
+            frameOffset = *offset;
         }
+    }
+    if (window.isVisible() && WindowSystemPlacesWindows() &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+         type == QEvent::WindowStateChange)) {
+        noted = Current();
     }
     return false;
 }
@@ -67,6 +104,12 @@ void FormStorage::Save() const {
     if (!WindowSystemPlacesWindows()) {
         return;
     }
+    if (const std::optional<Placement> placement = Current()) {
+        Write(*placement);
+    }
+}
+
+std::optional<FormStorage::Placement> FormStorage::Current() const {
     std::uint32_t showCmd = ShowNormal;
     if (window.isMinimized()) {
         showCmd = ShowMinimized;
@@ -75,8 +118,15 @@ void FormStorage::Save() const {
     }
     // The normal window's frame, where Restore() puts it back: normalGeometry() is the client
     // area's, and the frame of a minimised or maximised window is not the normal one.
-    const QPoint position =
-        IsNormal() ? window.pos() : window.normalGeometry().topLeft() - frameOffset;
+    const std::optional<QPoint> position =
+        IsNormal() ? window.pos() : Difference(window.normalGeometry().topLeft(), frameOffset);
+    if (!position) {
+        return std::nullopt;
+    }
+    return Placement{*position, showCmd, window.logicalDpiY()};
+}
+
+void FormStorage::Write(const Placement& placement) const {
     Registry registry;
     if (registry.OpenKey(KeyPath(), true) != OpenResult::Opened) {
         return;
@@ -84,10 +134,10 @@ void FormStorage::Save() const {
     // A placement that cannot be stored costs the player nothing but where the window opens next:
     // the one stored before stays.
     static_cast<void>(
-        registry.WriteDword("Left", static_cast<std::uint32_t>(position.x())) &&
-        registry.WriteDword("Top", static_cast<std::uint32_t>(position.y())) &&
-        registry.WriteDword("ShowCmd", showCmd) &&
-        registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(window.logicalDpiY())) &&
+        registry.WriteDword("Left", static_cast<std::uint32_t>(placement.position.x())) &&
+        registry.WriteDword("Top", static_cast<std::uint32_t>(placement.position.y())) &&
+        registry.WriteDword("ShowCmd", placement.showCmd) &&
+        registry.WriteDword("PixelsPerInch", static_cast<std::uint32_t>(placement.pixelsPerInch)) &&
         registry.CloseKey());
 }
 
@@ -115,8 +165,7 @@ void FormStorage::Restore() {
     if (!left || !top || !pixelsPerInch || *pixelsPerInch != window.logicalDpiY()) {
         return;
     }
-    const QRect frame(QPoint(*left, *top), window.frameGeometry().size());
-    if (!OnSomeScreen(frame)) {
+    if (!OnSomeScreen(QPoint(*left, *top), window.frameGeometry().size())) {
         return;
     }
     window.move(*left, *top);

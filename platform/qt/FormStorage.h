@@ -1,18 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QObject>
 #include <QPoint>
 #include <QString>
 
+#include "platform/qt/ExitRescue.h"
+
 class QWidget;
 
 // A window's placement kept in the user's store under Software\Quenlar\Tesmo\Forms\<window
 // class>: "Left", "Top" (the top-left corner of the normal window's frame), "ShowCmd" and the
 // "PixelsPerInch" it was saved at. Saved whenever the window is hidden (closed) and when the
-// storage goes while it is shown. Where the window system does not let a program place its
-// windows (Wayland), the placement is neither restored nor saved.
+// storage goes while it is shown, and at an end that skips the window's closing (ExitRescue) as
+// last noted while it was shown. Where the window system does not let a program place its windows
+// (Wayland), the placement is neither restored nor saved.
 class FormStorage : public QObject {
 public:
     static constexpr const char* FormsKey = "Software\\Quenlar\\Tesmo\\Forms";
@@ -35,11 +40,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Placement {
+        QPoint position;  // of the normal window's frame
+        std::uint32_t showCmd;
+        int pixelsPerInch;
+    };
+
     std::string KeyPath() const;
     bool IsNormal() const;
+    // Where the window stands now; nothing when its coordinates are past what an int holds.
+    std::optional<Placement> Current() const;
+    void Write(const Placement& placement) const;
 
     QWidget& window;
     const QString windowClass;
     // Client-area origin less frame origin of the window, as last seen in its normal state.
     QPoint frameOffset;
+    // The placement while the window is shown, for a rescue that must not ask the display.
+    std::optional<Placement> noted;
+    ExitRescue rescue;
 };

@@ -68,6 +68,60 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t
     return value;
 }
 
+void AppendUtf8(std::string& out, std::uint32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | codePoint >> 6);
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | codePoint >> 12);
+        out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | codePoint >> 18);
+        out += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+// UTF-16LE bytes as UTF-8; nullopt for an odd length or an unpaired surrogate.
+std::optional<std::string> Utf16LeToUtf8(std::string_view bytes) {
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const auto unit = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        std::uint32_t codePoint = unit(i);
+        if (codePoint >= 0xDC00 && codePoint <= 0xDFFF) {
+            return std::nullopt;
+        }
+        if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
+            if (i + 4 > bytes.size()) {
+                return std::nullopt;
+            }
+            const std::uint32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) {
+                return std::nullopt;
+            }
+            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(out, codePoint);
+    }
+    return out;
+}
+
+bool IsTextType(RegType type) {
+    return type == RegType::Sz || type == RegType::ExpandSz || type == RegType::MultiSz;
+}
+
 // `s` starts at the opening quote; on success it is left just past the closing one.
 bool ReadQuoted(std::string_view& s, std::string& out) {
     out.clear();
@@ -89,7 +143,9 @@ bool ReadQuoted(std::string_view& s, std::string& out) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : rest(text) {}
+    // utf16: the text came as UTF-16LE, as Windows' registry editor exports it; the hex data of
+    // text values are UTF-16LE then too.
+    Parser(std::string_view text, bool utf16) : rest(text), utf16(utf16) {}
 
     RegParseResult Run() {
         constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -247,7 +303,19 @@ private:
             if (data.empty() || data.front() != ':') {
                 return Fail("':' expected after hex");
             }
-            return ParseHexList(data.substr(1), value.data);
+            if (!ParseHexList(data.substr(1), value.data)) {
+                return false;
+            }
+            if (utf16 && IsTextType(value.type)) {
+                const std::optional<std::string> text = Utf16LeToUtf8(
+                    std::string_view(reinterpret_cast<const char*>(value.data.data()),
+                                     value.data.size()));
+                if (!text) {
+                    return Fail("text data that is not UTF-16");
+                }
+                value.data.assign(text->begin(), text->end());
+            }
+            return true;
         }
         return Fail("unknown kind of value data");
     }
@@ -288,6 +356,7 @@ private:
     }
 
     std::string_view rest;
+    const bool utf16;
     int lineNumber = 0;
     std::string error;
     RegTree tree;
@@ -575,7 +644,16 @@ std::optional<std::string> ValidKeyPath(std::string_view path, std::string* prob
 }
 
 RegParseResult ParseRegFile(std::string_view text) {
-    return Parser(text).Run();
+    constexpr std::string_view Utf16LeByteOrderMark = "\xFF\xFE";
+    if (text.substr(0, Utf16LeByteOrderMark.size()) != Utf16LeByteOrderMark) {
+        return Parser(text, false).Run();
+    }
+    const std::optional<std::string> utf8 =
+        Utf16LeToUtf8(text.substr(Utf16LeByteOrderMark.size()));
+    if (!utf8) {
+        return RegParseResult{std::nullopt, "line 1: UTF-16 text that cannot be decoded"};
+    }
+    return Parser(*utf8, true).Run();
 }
 
 std::string FormatRegFile(const RegTree& tree) {

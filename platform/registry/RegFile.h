@@ -11,7 +11,9 @@
 //
 // Unlike a file exported on Windows, the text is UTF-8 and hex(1) (REG_SZ), hex(2)
 // (REG_EXPAND_SZ) and hex(7) (REG_MULTI_SZ) data are the value's raw 8-bit bytes, not UTF-16, so
-// that every value keeps exactly the bytes it was written with.
+// that every value keeps exactly the bytes it was written with. A file as Windows' registry editor
+// exports it, UTF-16LE behind its byte order mark with the text values' hex data in UTF-16LE too,
+// is read as the same values in UTF-8; it is written back in this format.
 //
 // The reader is strict about structure (a header, sections, value lines, nothing else) and
 // tolerant of what a hand edit plausibly adds: a UTF-8 byte order mark, CRLF line ends, comments

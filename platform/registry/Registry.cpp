@@ -218,9 +218,10 @@ StorePlace PlaceOf(const fs::path& file) {
     return {file, target ? fs::path(target.get()) : file};
 }
 
-// Keeps a damaged file under a name that says so and when, next to it, never in the place of one
-// kept before. Needs the lock.
-std::optional<fs::path> SetAside(const fs::path& file) {
+// A name beside file that says it is kept aside and since when, never that of one kept before;
+// keep takes the name (false when it is taken meanwhile, with errno EEXIST) or fails.
+std::optional<fs::path> KeepAside(const fs::path& file,
+                                  const std::function<bool(const fs::path&)>& keep) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -228,17 +229,26 @@ std::optional<fs::path> SetAside(const fs::path& file) {
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &local);
     const std::string base = file.string() + ".damaged-" + stamp;
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        const fs::path aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         struct stat status;
         if (::lstat(aside.c_str(), &status) == 0) {
             continue;
         }
-        if (::rename(file.c_str(), aside.c_str()) != 0) {
+        if (keep(aside)) {
+            return aside;
+        }
+        if (errno != EEXIST) {
             return std::nullopt;
         }
-        return aside;
     }
     return std::nullopt;
+}
+
+// Keeps a damaged file under a name that says so. Needs the lock.
+std::optional<fs::path> SetAside(const fs::path& file) {
+    return KeepAside(file, [&](const fs::path& aside) {
+        return ::rename(file.c_str(), aside.c_str()) == 0;
+    });
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -255,28 +265,41 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
+// The whole text into a new file, on disk before it is closed.
+bool WriteNewFile(const fs::path& file, std::string_view text) {
+    FileDescriptor fd(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    return fd.Valid() && ::fchmod(fd.Get(), 0600) == 0 && WriteAll(fd.Get(), text) &&
+           ::fsync(fd.Get()) == 0 && fd.Close();
+}
+
+struct FileError {
+    std::error_code error;
+    fs::path file;  // the one that failed
+};
+
 // A crash at any moment leaves either the old file or the new one, never a part of either.
-std::error_code ReplaceFile(const fs::path& file, std::string_view text) {
+FileError ReplaceFile(const fs::path& file, std::string_view text) {
     const fs::path temporary = fs::path(file) += ".tmp";
     // One may be left by a writer that was killed; the lock says it is nobody's now.
     ::unlink(temporary.c_str());
-    FileDescriptor fd(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    const bool written = fd.Valid() && ::fchmod(fd.Get(), 0600) == 0 && WriteAll(fd.Get(), text) &&
-                         ::fsync(fd.Get()) == 0 && fd.Close();
-    if (written && ::rename(temporary.c_str(), file.c_str()) == 0) {
-        // The rename survives a power cut only once the directory is on disk as well.
-        const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-        FileDescriptor dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (dirFd.Valid()) {
-            ::fsync(dirFd.Get());
+    fs::path failed = temporary;
+    if (WriteNewFile(temporary, text)) {
+        if (::rename(temporary.c_str(), file.c_str()) == 0) {
+            // The rename survives a power cut only once the directory is on disk as well.
+            const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+            FileDescriptor dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (dirFd.Valid()) {
+                ::fsync(dirFd.Get());
+            }
+            return {};
         }
-        return {};
+        failed = file;
     }
     const std::error_code error = LastError();
     ::unlink(temporary.c_str());
-    Warn(file, "cannot be written: " + error.message());
-    return error;
+    Warn(failed, "cannot be written: " + error.message());
+    return {error, failed};
 }
 
 // The store as the file holds it now; a damaged file is set aside and reads as an empty store.
@@ -336,6 +359,7 @@ struct CommitResult {
     CommitStatus status;
     std::optional<RegTree> tree;  // the store as written
     std::error_code error;        // why it was not written
+    fs::path failed;              // and which file failed
 };
 
 // Applies change to the store as the file holds it at this moment and replaces the file.
@@ -343,22 +367,23 @@ CommitResult UpdateStore(const fs::path& file, LockWait& wait,
                          const std::function<void(RegTree&)>& change) {
     if (const std::error_code error = MakeDirectories(file.parent_path())) {
         Warn(file, "its directory cannot be created: " + error.message());
-        return {CommitStatus::Failed, std::nullopt, error};
+        return {CommitStatus::Failed, std::nullopt, error, file.parent_path()};
     }
     StoreLock lock;
+    const fs::path lockFile = fs::path(file) += ".lock";
     switch (lock.Acquire(file, wait)) {
         case LockStatus::Locked:
             break;
         case LockStatus::Busy:
-            return {CommitStatus::PutOff, std::nullopt, lock.Error()};
+            return {CommitStatus::PutOff, std::nullopt, lock.Error(), file};
         case LockStatus::Failed:
-            return {CommitStatus::Failed, std::nullopt, lock.Error()};
+            return {CommitStatus::Failed, std::nullopt, lock.Error(), lockFile};
     }
     const StorePlace place = PlaceOf(file);
     std::error_code error;
     std::optional<RegTree> tree = LoadStore(place, wait, true, error);
     if (!tree) {
-        return {CommitStatus::Failed, std::nullopt, error};
+        return {CommitStatus::Failed, std::nullopt, error, place.target};
     }
     change(*tree);
     const std::string text = FormatRegFile(*tree);
@@ -367,12 +392,12 @@ CommitResult UpdateStore(const fs::path& file, LockWait& wait,
         Warn(place.target, "would grow larger than " + std::to_string(Registry::MaxFileBytes) +
                                " bytes; the save is left out");
         return {CommitStatus::Failed, std::nullopt,
-                std::make_error_code(std::errc::file_too_large)};
+                std::make_error_code(std::errc::file_too_large), place.target};
     }
-    if (const std::error_code written = ReplaceFile(place.target, text)) {
-        return {CommitStatus::Failed, std::nullopt, written};
+    if (const FileError written = ReplaceFile(place.target, text); written.error) {
+        return {CommitStatus::Failed, std::nullopt, written.error, written.file};
     }
-    return {CommitStatus::Written, std::move(tree), {}};
+    return {CommitStatus::Written, std::move(tree), {}, {}};
 }
 
 // The writes of one key; nullopt deletes the value.
@@ -479,7 +504,7 @@ CommitResult CommitCarrying(const fs::path& file, LockWait& wait,
                             const std::optional<KeyChanges>& ownPutOff) {
     PutOffSaves& putOff = PutOffSaves::Instance();
     std::vector<KeyChanges> carried = putOff.Take(file);
-    CommitResult result{CommitStatus::Failed, std::nullopt, {}};
+    CommitResult result{CommitStatus::Failed, std::nullopt, {}, {}};
     try {
         result = UpdateStore(file, wait, [&](RegTree& store) {
             for (const KeyChanges& save : carried) {
@@ -657,9 +682,9 @@ WriteResult Registry::Transact(std::string_view path,
     lockWaitEnds.reset();
     const std::optional<std::string> keyPath = UserKeyPath(path);
     if (!keyPath || file.empty()) {
-        return {WriteStatus::Failed, std::make_error_code(std::errc::invalid_argument)};
+        return {WriteStatus::Failed, std::make_error_code(std::errc::invalid_argument), file};
     }
-    CommitResult result{CommitStatus::Failed, std::nullopt, {}};
+    CommitResult result{CommitStatus::Failed, std::nullopt, {}, file};
     try {
         LockWait wait{lockWait, lockWaitEnds};
         // Nothing of change is kept when the lock stays busy: the caller tries again later.
@@ -688,13 +713,33 @@ WriteResult Registry::Transact(std::string_view path,
     }
     switch (result.status) {
         case CommitStatus::Written:
-            return {WriteStatus::Written, {}};
+            return {WriteStatus::Written, {}, {}};
         case CommitStatus::PutOff:
-            return {WriteStatus::LockBusy, result.error};
+            return {WriteStatus::LockBusy, result.error, result.failed};
         case CommitStatus::Failed:
             break;
     }
-    return {WriteStatus::Failed, result.error};
+    return {WriteStatus::Failed, result.error, result.failed.empty() ? file : result.failed};
+}
+
+std::optional<fs::path> Registry::KeepCopyAside() const {
+    const fs::path target = PlaceOf(file).target;
+    std::string text;
+    std::error_code error;
+    if (ReadStoreFile(target, text, error) != ReadStatus::Read) {
+        return std::nullopt;
+    }
+    return KeepAside(target, [&](const fs::path& aside) {
+        if (WriteNewFile(aside, text)) {
+            return true;
+        }
+        const int error = errno;
+        if (error != EEXIST) {
+            ::unlink(aside.c_str());
+        }
+        errno = error;
+        return false;
+    });
 }
 
 std::optional<RegValue> Registry::ReadValue(std::string_view name) const {

@@ -51,10 +51,12 @@ enum class WriteStatus {
 
 // What became of a write to the store. error tells why it was not written: the system's error
 // (no space, a read-only file system, no permission), file_too_large for a store that would pass
-// MaxFileBytes, resource_unavailable_try_again for a lock held too long.
+// MaxFileBytes, resource_unavailable_try_again for a lock held too long. file names the file (or
+// directory) that failed: the store, its temporary file, its lock file or its directory.
 struct [[nodiscard]] WriteResult {
     WriteStatus status = WriteStatus::Written;
     std::error_code error;
+    std::filesystem::path file;
 };
 
 // One open key at a time, like the registry class of the original platform. Reads see the store
@@ -113,6 +115,10 @@ public:
     // change is not called and nothing is kept: the caller tries again later (a lockWait of zero
     // tries once without waiting). No key is open afterwards; a key opened before is closed first.
     WriteResult Transact(std::string_view path, const std::function<bool(Registry&)>& change);
+    // Only inside Transact's change, under the lock: copies the store file as it stands beside
+    // it, under the name a damaged file is kept by, and gives that name; nullopt when the copy
+    // cannot be made.
+    std::optional<std::filesystem::path> KeepCopyAside() const;
 
     // Reads of the open key. No value (or no open key) gives nullopt. The value named "" is the
     // key's default value. Names come in the order the values were first written.

@@ -167,11 +167,18 @@ void PrintTo(const GameEndCase& c, std::ostream* out) {
     *out << c.title;
 }
 
+// A free place takes every score above 0; a full list only one above its lowest. Among equal
+// scores the new entry comes last.
 const GameEndCase GameEndCases[] = {
     {"empty table", [](std::int32_t) { return Entries{}; }, 1},
-    {"three entries, lowest equal", [](std::int32_t s) { return Ladder(s, 2, s); }, 0},
-    {"three entries, lowest above", [](std::int32_t s) { return Ladder(s, 2, s + 1); }, 0},
-    {"three entries, lowest below", [](std::int32_t s) { return Ladder(s, 2, s - 1); }, 3},
+    {"one entry, above", [](std::int32_t s) { return Ladder(s, 0, s + 1); }, 2},
+    {"one entry, equal", [](std::int32_t s) { return Ladder(s, 0, s); }, 2},
+    {"one entry, below", [](std::int32_t s) { return Ladder(s, 0, s - 1); }, 1},
+    {"three entries, lowest above", [](std::int32_t s) { return Ladder(s, 2, s + 1); }, 4},
+    {"nine entries, lowest above", [](std::int32_t s) { return Ladder(s, 8, s + 1); }, 10},
+    {"nine entries, lowest equal", [](std::int32_t s) { return Ladder(s, 8, s); }, 10},
+    {"nine entries, lowest below", [](std::int32_t s) { return Ladder(s, 8, s - 1); }, 9},
+    {"full table, lowest above", [](std::int32_t s) { return Ladder(s, 9, s + 1); }, 0},
     {"full table, lowest equal", [](std::int32_t s) { return Ladder(s, 9, s); }, 0},
     {"full table, lowest below", [](std::int32_t s) { return Ladder(s, 9, s - 1); }, 10},
     {"lowest stored score negative", [](std::int32_t s) { return Ladder(s, 1, -5); }, 2},
@@ -310,6 +317,58 @@ TEST_F(RecordFlowTest, ScoreOfZeroOnAnEmptyTableIsNoRecord) {
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(lbRecord->text(), "0");
     EXPECT_TRUE(RowsViewedFromTheMenu().empty());
+}
+
+// The list as the store holds it at the game's end decides, not the one read at start: another
+// copy of the game may have filled it meanwhile, before the game ends or while the name is asked.
+TEST_F(RecordFlowTest, ListFilledByAnotherCopyDecidesAtTheGamesEnd) {
+    const std::int32_t finalScore = FinalScoreOfBarGame();
+    const Entries full = Ladder(finalScore, 9, finalScore + 1);
+    {
+        SCOPED_TRACE("filled during the game");
+        StoreScores({{"Ann", 1}});
+        OpenMainWindow();
+        StoreScores(full);
+        QString title;
+        QString text;
+        {
+            ModalScript script({MessageStep(title, text)});
+            PlayBarGame();
+        }
+        EXPECT_EQ(text, "Game Over");
+        EXPECT_EQ(StoredEntries(), full);
+        EXPECT_EQ(lbRecord->text().toStdString(), ExpectedScoreText(full.front().second));
+        window.reset();
+    }
+    {
+        SCOPED_TRACE("filled while the name is asked for");
+        UseFreshStore();
+        StoreScores({{"Ann", 1}});
+        OpenMainWindow();
+        QString title;
+        QString told;
+        std::vector<ListRow> listed;
+        {
+            ModalScript script({
+                ModalScript::Expect<QInputDialog>([&full](QInputDialog& dialog) {
+                    StoreScores(full);
+                    auto* field = dialog.findChild<QLineEdit*>();
+                    AwaitFreshKeys();
+                    QTest::keyClicks(field, WinnerName);
+                    QTest::keyClick(field, Qt::Key_Return);
+                }),
+                MessageStep(title, told),
+                ModalScript::Expect<THighscoresWin>([&listed](THighscoresWin& shown) {
+                    listed = ListedRows(shown);
+                    shown.btnCloseClick();
+                }),
+            });
+            PlayBarGame();
+        }
+        EXPECT_NE(told.indexOf("no longer makes it"), -1) << told.toStdString();
+        EXPECT_EQ(listed, RowsOf(full));
+        EXPECT_EQ(StoredEntries(), full);
+    }
 }
 
 }  // namespace

@@ -272,7 +272,8 @@ def read_store(config_dir):
 
 def write_store(config_dir, keys):
     """Writes a store file holding keys, {key path: {value name: str or int}}: str as text,
-    int as a dword."""
+    int as a dword. The file is replaced whole, as another copy of the game replaces it, so that
+    a running game never reads it half written."""
     lines = [STORE_HEADER]
     for key, values in keys.items():
         lines += ["", f"[{key}]"]
@@ -281,25 +282,28 @@ def write_store(config_dir, keys):
             lines.append(f"{_quote(name)}={data}")
     path = store_path(config_dir)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as file:
+    with open(path + ".e2e-new", "w", encoding="utf-8") as file:
         file.write("\n".join(lines) + "\n")
+    os.replace(path + ".e2e-new", path)
 
 
 class Tesmo:
     """One run of the program on its own X server; use it as a context manager."""
 
     def __init__(self, executable, startup_timeout=15, config_dir=None, window_manager=False,
-                 environment=None, scale=None, arguments=()):
+                 environment=None, scale=None, arguments=(), stderr_closed=False):
         """config_dir, when given, is kept after the run, so that a later run finds what this
         one stored; otherwise the run gets an empty directory that goes with it. window_manager
         frames the windows with openbox. environment holds variables set for the program. scale
         runs the program as on a high-density screen (QT_SCALE_FACTOR); coordinates of clicks
         and screenshots are then the screen's pixels, the layout's times scale. arguments go on the
-        program's command line."""
+        program's command line. stderr_closed makes standard error a pipe whose reader has gone;
+        output() then holds standard output only."""
         self.executable = os.path.abspath(executable)
         self.arguments = list(arguments)
         self.environment = environment or {}
         self.window_manager = window_manager
+        self.stderr_closed = stderr_closed
         self._wm = None
         self.scale = scale
         self.startup_timeout = startup_timeout * SLOWDOWN
@@ -386,9 +390,18 @@ class Tesmo:
 
     def _start_program(self):
         self._app_log = open(os.path.join(self._tmp, "tesmo.log"), "wb")
-        self._app = subprocess.Popen([self.executable, *self.arguments], env={**self._env, **self.environment},
-                                     stdin=subprocess.DEVNULL, stdout=self._app_log, stderr=subprocess.STDOUT,
-                                     preexec_fn=_die_with_parent)
+        stderr = subprocess.STDOUT
+        if self.stderr_closed:
+            read_end, stderr = os.pipe()
+            os.close(read_end)
+        try:
+            self._app = subprocess.Popen([self.executable, *self.arguments],
+                                         env={**self._env, **self.environment},
+                                         stdin=subprocess.DEVNULL, stdout=self._app_log,
+                                         stderr=stderr, preexec_fn=_die_with_parent)
+        finally:
+            if self.stderr_closed:
+                os.close(stderr)
 
     def _find_window(self):
         def search():
@@ -552,6 +565,15 @@ class Tesmo:
     def send_signal(self, signum):
         """Sends signum to the program's process."""
         self._app.send_signal(signum)
+
+    def running(self):
+        """Whether the program still runs."""
+        return self._app.poll() is None
+
+    def kill_x_server(self):
+        """Kills the program's X server, as a crash of the server would end it."""
+        self._xvfb.kill()
+        self._xvfb.wait()
 
     def wait_exit(self, timeout=10):
         """The program's exit status, once it has ended by itself."""

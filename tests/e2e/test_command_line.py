@@ -1,5 +1,7 @@
 """The command line, with and without a display: what each one prints, on which stream, and how
-the program ends. A program killed by a signal (Qt's abort) shows as a negative status."""
+the program ends. A program killed by a signal (Qt's abort) shows as a negative status. An
+answer that cannot be written (standard output on a full device) ends with status 1 and says so,
+and a display named by -display is the one a failure names, not $DISPLAY."""
 
 import os
 import re
@@ -49,6 +51,34 @@ def check(results, label, arguments, status, stdout, stderr):
         raise E2eError(f"tesmo {arguments} {label}: expected {expected}, got {got}")
 
 
+def dead_displays(count):
+    """Names of X displays that no server serves here."""
+    numbers = (n for n in range(400, 1000) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+    return [f":{next(numbers)}" for _ in range(count)]
+
+
+def full_device(executable, environment):
+    for arguments in (["--version"], ["--help"]):
+        with open("/dev/full", "w") as full:
+            results = subprocess.run([executable, *arguments], env=environment, text=True,
+                                     stdout=full, stderr=subprocess.PIPE, timeout=TOOL_TIMEOUT,
+                                     stdin=subprocess.DEVNULL)
+        results.stdout = ""
+        check(results, "/dev/full", arguments, 1, "",
+              r"tesmo: write error: No space left on device\n")
+
+
+def named_display(executable, environment):
+    variable, option = dead_displays(2)
+    arguments = ["-display", option]
+    results = subprocess.run([executable, *arguments], env={**environment, "DISPLAY": variable},
+                             text=True, capture_output=True, timeout=TOOL_TIMEOUT,
+                             stdin=subprocess.DEVNULL)
+    check(results, "dead", arguments, 1, "",
+          r"tesmo: cannot start: no display could be opened "
+          rf'\(-display is "{option}", WAYLAND_DISPLAY is not set\)\n')
+
+
 def command_line(executable):
     with tempfile.TemporaryDirectory(prefix="tesmo-e2e-cli-") as config_dir:
         environment = {name: value for name, value in os.environ.items()
@@ -59,6 +89,8 @@ def command_line(executable):
                                      capture_output=True, timeout=TOOL_TIMEOUT,
                                      stdin=subprocess.DEVNULL)
             check(results, "no display", arguments, status, stdout, stderr)
+        full_device(executable, environment)
+        named_display(executable, environment)
 
     # Qt's own options reach Qt: the game starts with them and ends on SIGTERM as usual.
     with Tesmo(executable, arguments=["-platform", "xcb", "-style", "Fusion"]) as tesmo:

@@ -90,12 +90,15 @@ struct UnwritableCase {
     std::function<std::shared_ptr<void>(const fs::path& file)> block;
     std::string reason;
     bool toldAtExit;  // only the exit's last wait gives up
+    const char* failing = "";  // what the message names, after the store's name
+    // Standard error, a file under the test, fills up with the disk.
+    bool stderrWritable = true;
 };
 
 const UnwritableCase UnwritableStores[] = {
     {"the disk is full",
      [](const fs::path& file) { return std::make_shared<FileSizeLimit>(fs::file_size(file)); },
-     std::make_error_code(std::errc::file_too_large).message(), false},
+     std::make_error_code(std::errc::file_too_large).message(), false, ".tmp", false},
     {"the store is not a file",
      [](const fs::path& file) {
          fs::rename(file, fs::path(file) += ".saved");
@@ -108,6 +111,13 @@ const UnwritableCase UnwritableStores[] = {
      std::make_error_code(std::errc::is_a_directory).message(), false},
     {"the lock is held through the exit",
      [](const fs::path& file) { return std::make_shared<LockHolder>(file); }, "locked", true},
+    {"the temporary file's place is taken by a folder",
+     [](const fs::path& file) {
+         const fs::path temporary = fs::path(file) += ".tmp";
+         fs::create_directory(temporary);
+         return std::shared_ptr<void>(nullptr, [temporary](void*) { fs::remove(temporary); });
+     },
+     "", false, ".tmp"},
 };
 
 TEST(ScoreSaverTest, RecordThatCannotBeStoredIsToldOnceAndTheFileStaysAsItWas) {
@@ -125,7 +135,7 @@ TEST(ScoreSaverTest, RecordThatCannotBeStoredIsToldOnceAndTheFileStaysAsItWas) {
             {
                 std::vector<ModalScript::Step> told;
                 if (!c.toldAtExit) {
-                    told.push_back(ToldAboutTheLoss(file, c.reason));
+                    told.push_back(ToldAboutTheLoss(fs::path(file) += c.failing, c.reason));
                 }
                 ModalScript script(std::move(told));
                 auto entry = std::make_unique<TScore>(700);
@@ -145,6 +155,12 @@ TEST(ScoreSaverTest, RecordThatCannotBeStoredIsToldOnceAndTheFileStaysAsItWas) {
             const std::string errors = testing::internal::GetCapturedStderr();
             if (c.toldAtExit) {
                 EXPECT_NE(errors.find("waiting up to"), std::string::npos) << errors;
+            }
+            if (c.stderrWritable) {
+                EXPECT_NE(
+                    errors.find("saved to " + (fs::path(file) += c.failing).string() + ":"),
+                    std::string::npos)
+                    << errors;
             }
         }
         EXPECT_EQ(ReadTextFile(file), before);
@@ -171,6 +187,36 @@ TEST(ScoreSaverTest, RecordWaitingForTheLockIsStoredOnceItIsFree) {
     holder.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return table.WaitingCount() == 0; }));
     EXPECT_EQ(StoredEntries(), (Entries{{"New", 700}, {"Ann", 500}}));
+}
+
+// Other copies of the game fill the list with better scores while the name is asked for: the
+// player is told that the score no longer makes it, once.
+TEST(ScoreSaverTest, RecordPushedOutByOtherCopiesIsTold) {
+    UseFreshStore();
+    StoreScores({{"Ann", 500}});
+    ScoreTable table;
+    ScoreSaver saver(table);
+    Entries better;
+    for (int i = 0; i < 10; ++i) {
+        better.emplace_back("Other" + std::to_string(i), 100000 - i);
+    }
+    StoreScores(better);
+    std::string text;
+    testing::internal::CaptureStderr();
+    {
+        ModalScript script({ModalScript::Expect<QMessageBox>([&](QMessageBox& box) {
+            text = box.text().toStdString();
+            box.button(QMessageBox::Ok)->click();
+        })});
+        auto entry = std::make_unique<TScore>(300);
+        entry->SetName("Late");
+        EXPECT_EQ(table.Enter(std::move(entry)).status, WriteStatus::Written);
+    }
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(text.find("no longer makes it"), std::string::npos) << text;
+    EXPECT_NE(text.find("300"), std::string::npos) << text;
+    EXPECT_NE(errors.find("no longer makes it"), std::string::npos) << errors;
+    EXPECT_EQ(StoredEntries(), better);
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ const StoreCase Stores[] = {
     {"Count with more than 4 bytes",
      std::string(ScoreSection) + "\"Count\"=hex(4):01,00,00,00,00\n" + Pairs({{"Ann", 500}}),
      {}},
-    {"Count below zero",
+    {"Count far beyond the pairs (dword:ffffffff) reads as far as they go",
      std::string(ScoreSection) + "\"Count\"=dword:ffffffff\n" + Pairs({{"Ann", 500}}),
-     {}},
+     {{"Ann", 500}}},
     {"Score1 missing",
      std::string(ScoreSection) + "\"Count\"=dword:3\n\"Name0\"=\"Ann\"\n\"Score0\"=dword:1f4\n"
                                   "\"Name1\"=\"Bob\"\n\"Name2\"=\"Cy\"\n\"Score2\"=dword:1\n",
@@ -210,12 +210,11 @@ TEST_F(ScoreTableTest, AddSortsHighestFirstAndKeepsTen) {
     }
 }
 
+// Pairs past the ten that a save can reach are left as they are.
 TEST_F(ScoreTableTest, SavingTwoEntriesLeavesHigherIndicesUntouched) {
     const std::string beyond =
-        "\"Name2\"=\"Old2\"\n\"Score2\"=dword:00000064\n\"Name3\"=hex(1):00\n";
-    // One entry is loaded and one added; Name1 and Score1 are then overwritten.
-    WriteStore(std::string(ScoreSection) + CountLine(1) + Pairs({{"Ann", 500}, {"Bob", 400}}) +
-               beyond);
+        "\"Name10\"=\"Old10\"\n\"Score10\"=dword:00000064\n\"Name11\"=hex(1):00\n";
+    WriteStore(std::string(ScoreSection) + CountLine(1) + Pairs({{"Ann", 500}}) + beyond);
     {
         ScoreTable table;
         auto entry = std::make_unique<TScore>(450);
@@ -319,6 +318,164 @@ TEST_F(ScoreTableTest, WaitingRecordGoesIntoTheListAsTheFileHoldsItThen) {
     fs::rename(dir / "saved.reg", file);
     EXPECT_EQ(ReadTextFile(file), saved);
     table.GiveUpWaiting();
+}
+
+// Whether a finished game enters the list: any score above 0 while a place is free, else only one
+// above the lowest of the ten best.
+TEST_F(ScoreTableTest, FreePlacesTakeEveryScoreAboveZeroAndAFullListOnlyBetterOnes) {
+    struct Case {
+        const char* title;
+        Entries stored;
+        // For scores 0, 99, 100 (the lowest stored score where there is one) and 101.
+        std::vector<bool> makesIt;
+    };
+    const auto ladder = [](int count) {
+        Entries entries;
+        for (int i = count - 1; i >= 0; --i) {
+            entries.emplace_back("P" + std::to_string(i), 100 + 50 * i);
+        }
+        return entries;
+    };
+    const Case cases[] = {
+        {"empty list", {}, {false, true, true, true}},
+        {"one entry", ladder(1), {false, true, true, true}},
+        {"nine entries", ladder(9), {false, true, true, true}},
+        {"ten entries", ladder(10), {false, false, false, true}},
+        {"twelve loaded unsorted: the tenth best is 30", Twelve, {false, true, true, true}},
+    };
+    const std::int32_t scores[] = {0, 99, 100, 101};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        WriteStore(std::string(ScoreSection) + CountLine(c.stored.size()) + Pairs(c.stored));
+        const ScoreTable table;
+        for (std::size_t i = 0; i < std::size(scores); ++i) {
+            EXPECT_EQ(table.MakesTheList(scores[i]), c.makesIt[i]) << "score " << scores[i];
+        }
+    }
+    WriteStore(std::string(ScoreSection) + CountLine(Twelve.size()) + Pairs(Twelve));
+    EXPECT_FALSE(ScoreTable().MakesTheList(30));
+    EXPECT_TRUE(ScoreTable().MakesTheList(31));
+}
+
+// A record that another copy's better scores pushed out between the game's end and the save is
+// told apart from one that was stored.
+TEST_F(ScoreTableTest, SaveTellsTheRecordsThatNoLongerMakeTheList) {
+    WriteStore(std::string(ScoreSection) + CountLine(1) + Pairs({{"Ann", 500}}));
+    ScoreTable table;
+    ASSERT_TRUE(table.MakesTheList(300));
+    Entries better;
+    for (int i = 0; i < 10; ++i) {
+        better.emplace_back("Other" + std::to_string(i), 1000 - i);
+    }
+    WriteStore(std::string(ScoreSection) + CountLine(better.size()) + Pairs(better));
+    auto entry = std::make_unique<TScore>(300);
+    entry->SetName("Late");
+    EXPECT_EQ(table.Enter(std::move(entry)).status, WriteStatus::Written);
+    ASSERT_EQ(table.DroppedBySave().size(), 1u);
+    EXPECT_EQ(table.DroppedBySave().front().GetName(), "Late");
+    EXPECT_EQ(EntriesOf(table), better);
+    EXPECT_EQ(EntriesOf(ScoreTable()), better);
+
+    entry = std::make_unique<TScore>(2000);
+    entry->SetName("Best");
+    EXPECT_EQ(table.Enter(std::move(entry)).status, WriteStatus::Written);
+    EXPECT_TRUE(table.DroppedBySave().empty());
+}
+
+// UTF-16LE with a byte order mark and CRLF, as Windows' registry editor exports.
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+std::vector<fs::path> KeptAside(const fs::path& dir) {
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir / "Quenlar")) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+            kept.push_back(entry.path());
+        }
+    }
+    return kept;
+}
+
+// Stores as players edit or export them: what loads, whether the file is kept aside before the
+// next save, and what that save writes.
+TEST_F(ScoreTableTest, HandEditedListsLoadAsFarAsTheyGoAndAreKeptAsideBeforeASave) {
+    struct Case {
+        const char* title;
+        std::string file;
+        Entries loaded;
+        bool keptAside;
+        Entries saved;  // after a record of 450
+    };
+    const std::string annBob = Pairs({{"Ann", 500}, {"Bob", 400}});
+    const Case cases[] = {
+        {"the list read whole", Header + std::string(ScoreSection) + CountLine(2) + annBob,
+         {{"Ann", 500}, {"Bob", 400}}, false, {{"Ann", 500}, {"New", 450}, {"Bob", 400}}},
+        {"a UTF-16LE export of Windows' registry editor",
+         Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n"
+                 u"[HKEY_CURRENT_USER\\Software\\Quenlar\\Tesmo\\Score]\r\n"
+                 u"\"Count\"=dword:00000002\r\n"
+                 u"\"Name0\"=\"Zo\u00eb \U0001F3AE\"\r\n\"Score0\"=dword:000001f4\r\n"
+                 u"\"Name1\"=hex(2):42,00,6f,00,62,00,00,00\r\n\"Score1\"=dword:00000190\r\n\r\n"),
+         {{"Zo\xC3\xAB \xF0\x9F\x8E\xAE", 500}, {"Bob", 400}}, false,
+         {{"Zo\xC3\xAB \xF0\x9F\x8E\xAE", 500}, {"New", 450}, {"Bob", 400}}},
+        {"Count far beyond the pairs (dword:ffffffff)",
+         Header + std::string(ScoreSection) + "\"Count\"=dword:ffffffff\n" + annBob,
+         {{"Ann", 500}, {"Bob", 400}}, true, {{"Ann", 500}, {"New", 450}, {"Bob", 400}}},
+        {"Count 12 over two pairs", Header + std::string(ScoreSection) + CountLine(12) + annBob,
+         {{"Ann", 500}, {"Bob", 400}}, true, {{"Ann", 500}, {"New", 450}, {"Bob", 400}}},
+        {"Count short of the pairs", Header + std::string(ScoreSection) + CountLine(1) + annBob,
+         {{"Ann", 500}}, true, {{"Ann", 500}, {"New", 450}}},
+        {"a score stored as text",
+         Header + std::string(ScoreSection) + CountLine(3) + Pairs({{"Ann", 500}}) +
+             "\"Name1\"=\"Bob\"\n\"Score1\"=\"400\"\n\"Name2\"=\"Cy\"\n\"Score2\"=dword:12c\n",
+         {{"Ann", 500}}, true, {{"Ann", 500}, {"New", 450}}},
+        {"Count stored as text",
+         Header + std::string(ScoreSection) + "\"Count\"=\"2\"\n" + annBob, {}, true,
+         {{"New", 450}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        fs::remove_all(dir / "Quenlar");
+        fs::create_directories(dir / "Quenlar");
+        WriteTextFile(file, c.file);
+        ScoreTable table;
+        EXPECT_EQ(EntriesOf(table), c.loaded);
+        EXPECT_TRUE(KeptAside(dir).empty()) << "loading alone keeps nothing aside";
+
+        auto entry = std::make_unique<TScore>(450);
+        entry->SetName("New");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(table.Enter(std::move(entry)).status, WriteStatus::Written);
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        const std::vector<fs::path> kept = KeptAside(dir);
+        if (c.keptAside) {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(ReadTextFile(kept.front()), c.file);
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_NE(errors.find("cannot be read whole"), std::string::npos) << errors;
+            EXPECT_NE(errors.find(kept.front().string()), std::string::npos) << errors;
+        } else {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(errors, "");
+        }
+        EXPECT_EQ(EntriesOf(ScoreTable()), c.saved);
+        EXPECT_EQ(ReadTextFile(file).rfind("Windows Registry Editor Version 5.00\n", 0), 0u)
+            << "written back as UTF-8";
+
+        // The list is whole now: the next record keeps nothing more aside.
+        entry = std::make_unique<TScore>(1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(table.Enter(std::move(entry)).status, WriteStatus::Written);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(KeptAside(dir).size(), kept.size());
+    }
 }
 
 TEST_F(ScoreTableTest, SavedEntriesLoadBackTheSame) {

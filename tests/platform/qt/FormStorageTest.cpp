@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -154,6 +155,9 @@ TEST_F(FormStorageTest, StoredPositionAtAnotherDpiOrOffEveryScreenIsIgnored) {
         {"right of every screen", QPoint(all.right() + 100, 10), 0},
         {"below every screen", QPoint(10, all.bottom() + 100), 0},
         {"above and left of every screen", QPoint(all.left() - 5000, all.top() - 5000), 0},
+        // A hand-edited store: no arithmetic on the window's frame may overflow.
+        {"at the largest coordinates", QPoint(INT_MAX, INT_MAX), 0},
+        {"at the smallest coordinates", QPoint(INT_MIN, INT_MIN), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -11,6 +11,16 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
+// UTF-16LE with a byte order mark, as Windows' registry editor exports.
+std::string Utf16Le(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 // Lines after a header and a key, so that the third line is the one under test.
 const std::string InKey = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\K]\n";
 
@@ -141,6 +151,20 @@ Windows Registry Editor Version 5.00
 [HKEY_CURRENT_USER\B]
 "V"="2"
 )"},
+    {"UTF-16LE as Windows exports it, with its text values' hex data in UTF-16LE too",
+     Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n"
+             u"[HKEY_CURRENT_USER\\K]\r\n"
+             u"\"S\"=\"Gr\u00f6\u00dfe \U0001F3AE\"\r\n"
+             u"\"E\"=hex(2):25,00,50,00,25,00,00,00\r\n"
+             u"\"M\"=hex(7):61,00,00,00,62,00,00,00,00,00\r\n"
+             u"\"Bin\"=hex:01,00\r\n\r\n"),
+     "Windows Registry Editor Version 5.00\n\n"
+     "[HKEY_CURRENT_USER\\K]\n"
+     "\"S\"=\"Gr\xC3\xB6\xC3\x9F"
+     "e \xF0\x9F\x8E\xAE\"\n"
+     "\"E\"=hex(2):25,50,25,00\n"
+     "\"M\"=hex(7):61,00,62,00,00\n"
+     "\"Bin\"=hex:01,00\n"},
     {"only blanks and comments", "\n  \n; nothing yet\n", "Windows Registry Editor Version 5.00\n"},
     {"empty file", "", "Windows Registry Editor Version 5.00\n"},
 };
@@ -210,7 +234,13 @@ struct BrokenCase {
 const BrokenCase Broken[] = {
     {"no header", "[HKEY_CURRENT_USER\\K]\n\"V\"=\"1\"\n", 1},
     {"an older header", "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n", 1},
-    {"UTF-16 text", std::string("\xFF\xFEW\0i\0n\0", 8), 1},
+    {"UTF-16 text without the header", std::string("\xFF\xFEW\0i\0n\0", 8), 1},
+    {"UTF-16 of an odd number of bytes", std::string("\xFF\xFEW\0i", 5), 1},
+    {"UTF-16 with an unpaired surrogate", Utf16Le(u"Windows Registry Editor Version 5.00\xD800"),
+     1},
+    {"UTF-16 text data of an odd number of bytes",
+     Utf16Le(u"Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\K]\n\"V\"=hex(1):41\n"),
+     3},
     {"a stray line", InKey + "V=1\n", 3},
     {"a value before any key", "Windows Registry Editor Version 5.00\n\"V\"=\"1\"\n", 2},
     {"a value under a key deletion",
