@@ -60,11 +60,10 @@ bool DisplayCouldNotBeOpened() {
     const Translations translations(QLocale::system().uiLanguages());
     QString reason;
     if (DisplayCouldNotBeOpened()) {
-        const QString x11 =
-            displayOption.isEmpty()
-                ? DisplayVariable("DISPLAY")
-                : QCoreApplication::translate("Startup", "%1 is \"%2\"")
-                      .arg(QLatin1String("-display"), displayOption);
+        const QString x11 = displayOption.isEmpty()
+                                ? DisplayVariable("DISPLAY")
+                                : QCoreApplication::translate("Startup", "%1 is \"%2\"")
+                                      .arg(QLatin1String("-display"), displayOption);
         reason = QCoreApplication::translate("Startup", "no display could be opened (%1, %2)")
                      .arg(x11, DisplayVariable("WAYLAND_DISPLAY"));
     } else if (!heldMessages.empty()) {

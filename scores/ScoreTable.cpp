@@ -259,8 +259,8 @@ std::vector<TScore> ScoreTable::InsertWaiting(std::vector<std::unique_ptr<TScore
     }
     std::vector<TScore> left;
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-        const bool listed = std::any_of(list.begin(), list.end(),
-                                        [&](const auto& kept) { return kept.get() == inserted[i]; });
+        const bool listed = std::any_of(
+            list.begin(), list.end(), [&](const auto& kept) { return kept.get() == inserted[i]; });
         if (!listed) {
             left.push_back(waiting[i]);
         }

@@ -17,7 +17,7 @@ namespace {
 
 struct RescueState {
     std::vector<const std::function<std::string()>*> rescues;  // oldest first
-    std::string reason;                // Qt's word that the display's connection broke
+    std::string reason;  // Qt's word that the display's connection broke
     bool done = false;
     QtMessageHandler previous = nullptr;
 };
@@ -62,8 +62,8 @@ void RunRescues() {
     if (nowhere >= 0) {
         ::close(nowhere);
     }
-    std::string line = "tesmo: " + (state.reason.empty() ? std::string("the program is ended")
-                                                         : state.reason);
+    std::string line =
+        "tesmo: " + (state.reason.empty() ? std::string("the program is ended") : state.reason);
     for (std::size_t i = 0; i < saved.size(); ++i) {
         line += (i == 0 ? " Saved before ending: " : ", ") + saved[i];
     }

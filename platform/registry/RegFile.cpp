@@ -307,9 +307,8 @@ private:
                 return false;
             }
             if (utf16 && IsTextType(value.type)) {
-                const std::optional<std::string> text = Utf16LeToUtf8(
-                    std::string_view(reinterpret_cast<const char*>(value.data.data()),
-                                     value.data.size()));
+                const std::optional<std::string> text = Utf16LeToUtf8(std::string_view(
+                    reinterpret_cast<const char*>(value.data.data()), value.data.size()));
                 if (!text) {
                     return Fail("text data that is not UTF-16");
                 }
@@ -648,8 +647,7 @@ RegParseResult ParseRegFile(std::string_view text) {
     if (text.substr(0, Utf16LeByteOrderMark.size()) != Utf16LeByteOrderMark) {
         return Parser(text, false).Run();
     }
-    const std::optional<std::string> utf8 =
-        Utf16LeToUtf8(text.substr(Utf16LeByteOrderMark.size()));
+    const std::optional<std::string> utf8 = Utf16LeToUtf8(text.substr(Utf16LeByteOrderMark.size()));
     if (!utf8) {
         return RegParseResult{std::nullopt, "line 1: UTF-16 text that cannot be decoded"};
     }

@@ -246,9 +246,8 @@ std::optional<fs::path> KeepAside(const fs::path& file,
 
 // Keeps a damaged file under a name that says so. Needs the lock.
 std::optional<fs::path> SetAside(const fs::path& file) {
-    return KeepAside(file, [&](const fs::path& aside) {
-        return ::rename(file.c_str(), aside.c_str()) == 0;
-    });
+    return KeepAside(
+        file, [&](const fs::path& aside) { return ::rename(file.c_str(), aside.c_str()) == 0; });
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -391,8 +390,8 @@ CommitResult UpdateStore(const fs::path& file, LockWait& wait,
     if (text.size() > Registry::MaxFileBytes) {
         Warn(place.target, "would grow larger than " + std::to_string(Registry::MaxFileBytes) +
                                " bytes; the save is left out");
-        return {CommitStatus::Failed, std::nullopt,
-                std::make_error_code(std::errc::file_too_large), place.target};
+        return {CommitStatus::Failed, std::nullopt, std::make_error_code(std::errc::file_too_large),
+                place.target};
     }
     if (const FileError written = ReplaceFile(place.target, text); written.error) {
         return {CommitStatus::Failed, std::nullopt, written.error, written.file};
