@@ -5,7 +5,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 
 #include "app/VersionInfo.h"
@@ -47,7 +46,7 @@ void Print(std::FILE* stream, const QString& text) {
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     int coreArgc = argc;
     const QCoreApplication core(coreArgc, argv);
-    const Translations translations(QLocale::system().uiLanguages());
+    const Translations translations(Translations::DesktopLanguages());
 
     QCommandLineParser parser;
     // Qt's options are words behind a single dash: -platform is not -p -l -a ...

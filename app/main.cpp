@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include <QLocale>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -17,7 +16,7 @@ int main(int argc, char** argv) {
             return *status;
         }
         const auto application = StartApplication(argc, argv);
-        const Translations translations(QLocale::system().uiLanguages());
+        const Translations translations(Translations::DesktopLanguages());
         try {
             TesmoApplication::setApplicationName("Tesmo");
             // Desktops match the running window to its entry and icon by this name.
