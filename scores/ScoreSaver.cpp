@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include "platform/qt/WholeTitle.h"
+
 ScoreSaver::ScoreSaver(ScoreTable& table) : table(table) {
     retry.setInterval(RetryInterval);
     connect(&retry, &QTimer::timeout, this, &ScoreSaver::Retry);
@@ -78,5 +80,6 @@ void ScoreSaver::TellLoss(const WriteResult& result, QWidget* parent) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
                     tr("The high score could not be saved to %1:\n%2").arg(file, reason),
                     QMessageBox::Ok, parent);
+    KeepTitleWhole(box);
     box.exec();
 }
