@@ -9,9 +9,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/About.h"
+#include "app/ElementNames.h"
 #include "app/Resources.h"
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
@@ -22,6 +24,7 @@
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/WholeTitle.h"
 #include "scores/HighscoresWnd.h"
 #include "ui_MainWin.h"
 
@@ -78,6 +81,12 @@ TMainWin::TMainWin(QWidget* parent)
         tr("Left and Right move the piece, Up and Down turn it, Space lets it fall fast and "
            "Enter drops it."));
     ui->NextElementDisplay->setAccessibleName(tr("Next element"));
+    // Tab reaches the board, then the buttons, in the layout's order; a click focuses neither.
+    FBoard->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(FBoard.get(), ui->btnStart);
+    QWidget::setTabOrder(ui->btnStart, ui->btnStop);
+    QWidget::setTabOrder(ui->btnStop, ui->btnPause);
+    QWidget::setTabOrder(ui->btnPause, ui->btnRestart);
 
     FScoreTable = std::make_unique<ScoreTable>();
     FScoreSaver = std::make_unique<ScoreSaver>(*FScoreTable);
@@ -125,8 +134,10 @@ void TMainWin::FormDestroy() {
 }
 
 void TMainWin::FormActivate() {
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
+    // No button keeps the focus, so that no key of play presses one: the board has it, where a
+    // screen reader hears the game.
+    if (FBoard) {
+        FBoard->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
@@ -156,10 +167,18 @@ void TMainWin::btnStartClick() {
     ui->btnStart->setEnabled(false);
     ui->btnStop->setEnabled(true);
     ui->btnPause->setEnabled(true);
+    Announce(tr("Game started."));
     NewNextElement();
+    // The keys of play go where the game is; a screen reader hears the board's news there.
+    FBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWin::btnStopClick() {
+    StopTimerAndButtons();
+    Announce(tr("Game stopped."));
+}
+
+void TMainWin::StopTimerAndButtons() {
     Timer->stop();
     ui->btnStart->setEnabled(true);
     ui->btnStop->setEnabled(false);
@@ -174,12 +193,15 @@ void TMainWin::btnPauseClick() {
     FBoard->HandleKeyUp(space);
     ui->btnPause->setEnabled(false);
     ui->btnRestart->setEnabled(true);
+    Announce(tr("Game paused."));
 }
 
 void TMainWin::btnRestartClick() {
     Timer->start();
     ui->btnPause->setEnabled(true);
     ui->btnRestart->setEnabled(false);
+    Announce(tr("Game resumed."));
+    FBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWin::TimerTimer() {
@@ -212,8 +234,32 @@ void TMainWin::ShowScoreAndLines() {
         ShowDisplay(*ui->lbScore, ScoreText(score));
     }
     if (const std::int32_t lines = FBoard->GetLines(); lines != FShownLines) {
+        if (FShownLines && lines > *FShownLines) {
+            Announce(tr("Rows removed: %1. Score: %2, lines: %3.")
+                         .arg(lines - *FShownLines)
+                         .arg(ScoreText(FBoard->GetScore()))
+                         .arg(lines));
+        }
         FShownLines = lines;
         ShowDisplay(*ui->lbLines, QString::number(lines));
+    }
+}
+
+void TMainWin::Announce(const QString& news) {
+    // What happens in one turn of the event loop is told at once, as the board's description:
+    // a screen reader speaks a change of the focused control's description (Qt 6.4 has no
+    // announcements of their own on AT-SPI).
+    FNews.append(news);
+    if (FNews.size() == 1) {
+        QTimer::singleShot(0, this, [this] {
+            QString text = FNews.join(u' ');
+            FNews.clear();
+            // The same news twice is still news: an unchanged description would not be told.
+            if (text == FBoard->accessibleDescription()) {
+                text += u' ';
+            }
+            FBoard->setAccessibleDescription(text);
+        });
     }
 }
 
@@ -230,6 +276,9 @@ void TMainWin::NewNextElement() {
     FNextElement = std::make_unique<Element>(kind, rotation);
     FPreview = RenderPreview(*FNextElement, palette(), devicePixelRatioF());
     ui->NextElementDisplay->setPixmap(QPixmap::fromImage(FPreview));
+    const QString next = tr("Next element: %1").arg(ElementName(kind));
+    ui->NextElementDisplay->setAccessibleName(next);
+    Announce(next + u'.');
 }
 
 QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
@@ -249,19 +298,32 @@ QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
 }
 
 void TMainWin::GameOver() {
-    btnStopClick();
+    StopTimerAndButtons();
     const std::int32_t score = FBoard->GetScore();
+    const QString finalScore = tr("Score: %1").arg(ScoreText(score));
+    Announce(tr("Game over.") + u' ' + finalScore);
     if (score > FScoreTable->GetLowest()) {
         THighscoresWin highscores(nullptr, *FScoreTable);
         highscores.NewRecord(score);
     } else {
-        ShowMessage(tr("Game Over"));
+        ShowMessage(tr("Game Over"), finalScore);
+    }
+    TakeBackFocus();
+}
+
+void TMainWin::TakeBackFocus() {
+    // A window without a parent may close with no window of the program active, and then
+    // neither the keys nor a screen reader would find the game.
+    if (isVisible()) {
+        activateWindow();
     }
 }
 
-void TMainWin::ShowMessage(const QString& text) {
+void TMainWin::ShowMessage(const QString& text, const QString& spokenToo) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     this);
+    box.setAccessibleDescription(spokenToo);
+    KeepTitleWhole(box);
     // The message comes up in the middle of play: the game's keys must not close it unread.
     const FreshKeysOnly freshKeys(box);
     box.exec();
@@ -299,15 +361,33 @@ bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
     if (key == 0) {
         return false;
     }
+    // From Start to the game's end, paused included, the keys of play press no button and
+    // move no focus; without a game they work a focused button as anywhere else.
+    const bool inGame = ui->btnStop->isEnabled();
     if (event->type() == QEvent::KeyPress) {
         FormKeyDown(key);
+        if (key != 0 && !inGame && keyEvent->modifiers() == Qt::NoModifier &&
+            PressFocusedButton(*keyEvent)) {
+            return true;
+        }
     } else if (keyEvent->isAutoRepeat()) {
         // X11 repeats a held key as release-press pairs; only the real release ends fast fall.
-        return Timer->isActive();
+        return Timer->isActive() || inGame;
     } else {
         FormKeyUp(key);
     }
-    return key == 0;
+    return key == 0 || inGame;
+}
+
+bool TMainWin::PressFocusedButton(const QKeyEvent& event) {
+    // The window's buttons are no dialog's default buttons: Enter presses the focused one too.
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!button || button->window() != this ||
+        (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)) {
+        return false;
+    }
+    button->animateClick();
+    return true;
 }
 
 void TMainWin::Exit1Click() {
@@ -317,6 +397,7 @@ void TMainWin::Exit1Click() {
 void TMainWin::Viewhighscores1Click() {
     THighscoresWin highscores(nullptr, *FScoreTable);
     highscores.exec();
+    TakeBackFocus();
 }
 
 void TMainWin::Sendagifttotheauthor1Click() {
@@ -325,9 +406,11 @@ void TMainWin::Sendagifttotheauthor1Click() {
 
 void TMainWin::Checkforupdates1Click() {
     KSTP_CheckUpdate(&FUpdateRequest, KSTP_FLAG_INTERACTIVE);
+    TakeBackFocus();
 }
 
 void TMainWin::About1Click() {
     TAboutWin about;
     about.exec();
+    TakeBackFocus();
 }

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QStringList>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -70,9 +72,17 @@ private:
     void FormDestroy();
     void FillUpdateRequest();
     void ShowScoreAndLines();
+    // The timer off and only Start enabled, as at Stop and at the game's end.
+    void StopTimerAndButtons();
+    // Tells a screen reader what has just happened in the game.
+    void Announce(const QString& news);
+    bool PressFocusedButton(const QKeyEvent& event);
+    // Makes this window the active one again once another window of the program has closed.
+    void TakeBackFocus();
     // A display's figure, and what a screen reader says of it: its caption and the figure.
     static void ShowDisplay(QLabel& display, const QString& value);
-    void ShowMessage(const QString& text);
+    // A message box; spokenToo is what a screen reader reads with the text.
+    void ShowMessage(const QString& text, const QString& spokenToo);
 
     // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.
     std::unique_ptr<Ui::TMainWin> ui;
@@ -89,4 +99,6 @@ private:
     std::unique_ptr<Element> FNextElement;
     std::unique_ptr<ScoreTable> FScoreTable;
     std::unique_ptr<ScoreSaver> FScoreSaver;
+    // Told together at the end of the event loop's turn.
+    QStringList FNews;
 };

@@ -25,7 +25,95 @@ As opções do próprio Qt, como -platform NOME e -style ESTILO, também são ac
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado "%1".</translation>
+        <translation>Argumento inesperado &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>onda</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>onda espelhada</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>abelha</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barra</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>hélice</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>minhoca</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>minhoca espelhada</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistola</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>pistola espelhada</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>arco</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde-oliva</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>vermelho-tijolo</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde-escuro</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -49,7 +137,7 @@ As opções do próprio Qt, como -platform NOME e -style ESTILO, também são ac
     </message>
     <message>
         <source>%1 is &quot;%2&quot;</source>
-        <translation>%1 é "%2"</translation>
+        <translation>%1 é &quot;%2&quot;</translation>
     </message>
     <message>
         <source>no display could be opened (%1, %2)</source>
@@ -96,6 +184,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Página do Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -130,6 +222,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Digite seu nome</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Novo recorde: %1</translation>
     </message>
 </context>
 <context>
@@ -213,6 +309,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Jogo iniciado.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Jogo interrompido.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Jogo pausado.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Jogo retomado.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Linhas removidas: %1. Pontos: %2, linhas: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Próxima peça: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation>Fim de jogo.</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ElementNames.h"
 #include "app/MainWnd.h"
 #include "engine/GameTable.h"
 #include "platform/qt/NumberText.h"
@@ -73,6 +75,81 @@ TEST_P(ScreenReaderTest, ScoreDisplayReadsTheNewScoreAfterRowsAreRemoved) {
               Display("Score", ScoreText(board->GetScore())));
     EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbLines")), Display("Lines", "2"));
     window->btnStopClick();
+}
+
+// What a screen reader is told of the board: its description, as it changes. (The events of
+// those changes reach AT-SPI only on a desktop; tests/e2e/test_keyboard.py hears them there.)
+class BoardNews {
+public:
+    explicit BoardNews(const QWidget& board) : board(board), last(board.accessibleDescription()) {}
+
+    // What was told since the last call, once the event loop has had its turn.
+    QStringList Told() {
+        QCoreApplication::processEvents();
+        const QString now = board.accessibleDescription();
+        if (now == last) {
+            return {};
+        }
+        last = now;
+        return {now.trimmed()};
+    }
+
+private:
+    const QWidget& board;
+    QString last;
+};
+
+TEST_P(ScreenReaderTest, BoardTellsTheGamesEventsOncePerEventAndTheNextElementByName) {
+    const auto text = [this](const char* source) { return catalogue.Text("TMainWin", source); };
+    auto* preview = window->findChild<QLabel*>("NextElementDisplay");
+    BoardNews news(*board);
+
+    window->btnStartClick();
+    const QString next = AccessibleName(preview);
+    const QString nextPrefix = text("Next element: %1").arg(QString());
+    ASSERT_TRUE(next.startsWith(nextPrefix)) << next.toStdString();
+    QStringList kinds;
+    for (int kind = 0; kind < ElementKinds; ++kind) {
+        kinds << ElementName(kind);
+    }
+    EXPECT_TRUE(kinds.contains(next.mid(nextPrefix.size()))) << next.toStdString();
+    EXPECT_EQ(news.Told(), QStringList{text("Game started.") + u' ' + next + u'.'});
+
+    // The first tick brings the element onto the board and a new one into the preview; the
+    // clock and the fall tell nothing.
+    window->TimerTimer();
+    EXPECT_EQ(news.Told(), QStringList{AccessibleName(preview) + u'.'});
+    for (int tick = 0; tick < 30; ++tick) {
+        window->TimerTimer();
+    }
+    EXPECT_EQ(news.Told(), QStringList{});
+
+    ASSERT_TRUE(BuildBoard(*board, TwoRowsToFill));
+    BarAboveColumnTwelve(*board);
+    board->Drop();
+    window->TimerTimer();
+    ASSERT_EQ(board->GetLines(), 2);
+    // The removals are told with the score and lines they leave: both rows at once, or the
+    // second one on its own when the timer ticked in the first one's blink.
+    const QStringList removal = news.Told();
+    ASSERT_EQ(removal.size(), 1);
+    const auto removed = [&](int rows) {
+        return text("Rows removed: %1. Score: %2, lines: %3.")
+            .arg(rows)
+            .arg(ScoreText(board->GetScore()))
+            .arg(2);
+    };
+    EXPECT_TRUE(removal[0].contains(removed(2)) || removal[0].contains(removed(1)))
+        << removal[0].toStdString();
+
+    window->btnPauseClick();
+    EXPECT_EQ(news.Told(), QStringList{text("Game paused.")});
+    window->btnRestartClick();
+    EXPECT_EQ(news.Told(), QStringList{text("Game resumed.")});
+    window->btnPauseClick();
+    EXPECT_EQ(news.Told(), QStringList{text("Game paused.")});
+    window->btnStopClick();
+    EXPECT_EQ(news.Told(), QStringList{text("Game stopped.")});
 }
 
 TEST_P(ScreenReaderTest, HighScoreListIsATableReadRowByRow) {
