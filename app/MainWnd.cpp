@@ -20,6 +20,7 @@
 #include "app/WebPage.h"
 #include "engine/GameSeed.h"
 #include "platform/gamepad/GamepadKeys.h"
+#include "platform/qt/Announcer.h"
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
@@ -81,6 +82,10 @@ TMainWin::TMainWin(QWidget* parent)
         tr("Left and Right move the piece, Up and Down turn it, Space lets it fall fast and "
            "Enter drops it."));
     ui->NextElementDisplay->setAccessibleName(tr("Next element"));
+    FAnnouncer = new Announcer(*ui->centralwidget);
+    FNewsTimer.setSingleShot(true);
+    FNewsTimer.setInterval(NewsDelayMs);
+    connect(&FNewsTimer, &QTimer::timeout, this, &TMainWin::TellNews);
     // Tab reaches the board, then the buttons, in the layout's order; a click focuses neither.
     FBoard->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(FBoard.get(), ui->btnStart);
@@ -246,21 +251,26 @@ void TMainWin::ShowScoreAndLines() {
 }
 
 void TMainWin::Announce(const QString& news) {
-    // What happens in one turn of the event loop is told at once, as the board's description:
-    // a screen reader speaks a change of the focused control's description (Qt 6.4 has no
-    // announcements of their own on AT-SPI).
     FNews.append(news);
-    if (FNews.size() == 1) {
-        QTimer::singleShot(0, this, [this] {
-            QString text = FNews.join(u' ');
-            FNews.clear();
-            // The same news twice is still news: an unchanged description would not be told.
-            if (text == FBoard->accessibleDescription()) {
-                text += u' ';
-            }
-            FBoard->setAccessibleDescription(text);
-        });
+    TellSoon();
+}
+
+void TMainWin::TellSoon() {
+    // A screen reader reads a notification when it gets to it, by which time a second one would
+    // have taken its place: the news of a moment is told as one, the next element last, as it
+    // stands then.
+    if (!FNewsTimer.isActive()) {
+        FNewsTimer.start();
     }
+}
+
+void TMainWin::TellNews() {
+    if (!FNextNews.isEmpty()) {
+        FNews.append(FNextNews);
+    }
+    FAnnouncer->Tell(FNews.join(u' '));
+    FNews.clear();
+    FNextNews.clear();
 }
 
 void TMainWin::ShowDisplay(QLabel& display, const QString& value) {
@@ -278,7 +288,8 @@ void TMainWin::NewNextElement() {
     ui->NextElementDisplay->setPixmap(QPixmap::fromImage(FPreview));
     const QString next = tr("Next element: %1").arg(ElementName(kind));
     ui->NextElementDisplay->setAccessibleName(next);
-    Announce(next + u'.');
+    FNextNews = next + u'.';
+    TellSoon();
 }
 
 QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,

@@ -25,11 +25,15 @@ class TMainWin;
 // The main window: wires the buttons, the timer, the keys and the menu to the board and shows
 // what the board reports. Idle: only Start enabled. Running: timer on, Stop and Pause enabled.
 // Paused: timer off, Stop and Restart enabled.
+class Announcer;
+
 class TMainWin : public QMainWindow {
     Q_OBJECT
 
 public:
     static constexpr int TimerIntervalMs = 40;
+    // What happens within this time is told to a screen reader as one piece of news.
+    static constexpr int NewsDelayMs = 200;
 
     explicit TMainWin(QWidget* parent = nullptr);
     ~TMainWin() override;
@@ -76,6 +80,8 @@ private:
     void StopTimerAndButtons();
     // Tells a screen reader what has just happened in the game.
     void Announce(const QString& news);
+    void TellSoon();
+    void TellNews();
     bool PressFocusedButton(const QKeyEvent& event);
     // Makes this window the active one again once another window of the program has closed.
     void TakeBackFocus();
@@ -99,6 +105,9 @@ private:
     std::unique_ptr<Element> FNextElement;
     std::unique_ptr<ScoreTable> FScoreTable;
     std::unique_ptr<ScoreSaver> FScoreSaver;
-    // Told together at the end of the event loop's turn.
+    // Told together once NewsDelayMs have passed; the next element's is told last.
     QStringList FNews;
+    QString FNextNews;
+    QTimer FNewsTimer;
+    Announcer* FAnnouncer;  // owned by the window, as its other controls
 };

@@ -428,6 +428,21 @@ TEST_F(MainWndTest, KeyboardReachesEveryControlAndTheKeysOfPlayPressNoButton) {
     }
 }
 
+// An access key, Alt held with a button's letter, leaves no menu with the keyboard focus.
+TEST_F(MainWndTest, AccessKeyLeavesTheFocusWhereItWas) {
+    ASSERT_TRUE(ShowActive());
+    ASSERT_EQ(Focused(), "FBoard");
+    for (const Qt::Key letter : {Qt::Key_S, Qt::Key_P, Qt::Key_R, Qt::Key_T}) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(target, letter, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt);
+        QTest::qWait(150);  // the button clicks after its animation
+        EXPECT_EQ(Focused(), "FBoard") << "after Alt+" << QKeySequence(letter).toString().toStdString();
+    }
+    EXPECT_EQ(State(), Idle);
+}
+
 // Space held when the game is paused is released while the board takes no keys; the paused
 // element must not fall fast after Restart with no key held.
 TEST_F(MainWndTest, PauseEndsFastFall) {

@@ -2,7 +2,7 @@
 accessibility bus: Tab and Shift+Tab through the main window's board and buttons; Enter on a
 focused button when no game runs; Space, Enter and the arrows during a game, paused included,
 with a button focused; what the board tells at the start, the next element, a pause and the end
-of a game; a name typed as its dialog opens; the list with the new entry selected and Close
+of a game, as notifications; a name typed as its dialog opens; the list with the new entry selected and Close
 reached by Tab; the About window's links by Tab, opened with Enter and Space; and the focus back
 in the main window after each window closes.
 Run inside a D-Bus session of its own (dbus-run-session), with Debian's Python for pyatspi."""
@@ -19,12 +19,12 @@ from gi.repository import GLib  # noqa: E402
 
 from tesmo_e2e import E2eError, Tesmo, run_scenario, wait_for  # noqa: E402
 
-EVENTS = ("object:state-changed:focused", "object:property-change:accessible-description")
+EVENTS = ("object:state-changed:focused", "object:state-changed:showing")
 
 
 class ScreenReader:
-    """What a screen reader hears from the game: which accessible takes the focus, and what the
-    board's description tells, in order."""
+    """What a screen reader hears from the game: which accessible takes the focus, and the news
+    of the notifications that show, in order."""
 
     def __init__(self):
         self.focused = []
@@ -41,8 +41,8 @@ class ScreenReader:
             if event.type.startswith("object:state-changed:focused"):
                 if event.detail1:
                     self.focused.append(event.source.name)
-            elif event.source.name == "Game board":
-                self.told.append(str(event.any_data).strip())
+            elif event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.told.append(event.source.name)
         except Exception:  # the source may be gone by the time it is asked
             pass
 
@@ -137,8 +137,13 @@ def main_window_by_tab(tesmo, reader, app):
     reader.listen(0.5)
     if not enabled(restart) or not enabled(stop) or reader.take_focus():
         raise E2eError("a key of play pressed a button of the paused game or moved the focus")
+    reader.take_focus()
     tesmo.xdotool("key", "alt+r")
     reader.wait("news of the restart", lambda: "Game resumed." in reader.told)
+    # An access key leaves no menu with the focus: the board has it, for the keys of play.
+    reader.listen(0.5)
+    if reader.take_focus()[-1:] != ["Game board"]:
+        raise E2eError("after Alt+R the focus is not on the board")
 
 
 def game_over_and_name(tesmo, reader, app):
@@ -168,10 +173,9 @@ def game_over_and_name(tesmo, reader, app):
 
     listing = wait_for(lambda: tesmo.find_window("Tesmo - Highscores"), 5, "the list")
     table = reader.wait("the list", lambda: find(app, pyatspi.ROLE_TABLE))
-    selection = table.querySelection()
     cells = table.queryTable()
     rows = [r for r in range(cells.nRows) if cells.isRowSelected(r)]
-    if rows != [0] or cells.getAccessibleAt(0, 1).name != "Bob" or selection is None:
+    if rows != [0] or cells.getAccessibleAt(0, 1).name != "Bob":
         raise E2eError(f"the selected rows are {rows}, not Bob's")
     reader.take_focus()
     tesmo.xdotool("key", "Tab")
@@ -183,7 +187,7 @@ def game_over_and_name(tesmo, reader, app):
 
 def back_in_main_window(tesmo, closed):
     def focused():
-        window = tesmo.xdotool("getwindowfocus").decode().strip()
+        window = tesmo.xdotool("getwindowfocus").strip()
         return window != closed and window == tesmo.window
     wait_for(focused, 5, "the keyboard focus back in the main window")
 

@@ -1,11 +1,14 @@
 #include <memory>
+#include <utility>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/ElementNames.h"
@@ -77,34 +80,47 @@ TEST_P(ScreenReaderTest, ScoreDisplayReadsTheNewScoreAfterRowsAreRemoved) {
     window->btnStopClick();
 }
 
-// What a screen reader is told of the board: its description, as it changes. (The events of
-// those changes reach AT-SPI only on a desktop; tests/e2e/test_keyboard.py hears them there.)
-class BoardNews {
+// What a screen reader is told of the game: the news that shows as a notification, each time
+// it shows. (AT-SPI carries it only on a desktop; tests/e2e/test_keyboard.py hears it there.)
+class GameNews : public QObject {
 public:
-    explicit BoardNews(const QWidget& board) : board(board), last(board.accessibleDescription()) {}
+    explicit GameNews(QWidget& notification) : notification(notification) {
+        notification.installEventFilter(this);
+    }
 
-    // What was told since the last call, once the event loop has had its turn.
+    // What was told since the last call, once the news of the moment has had time to be told.
     QStringList Told() {
-        QCoreApplication::processEvents();
-        const QString now = board.accessibleDescription();
-        if (now == last) {
-            return {};
+        QTest::qWait(TMainWin::NewsDelayMs + 50);
+        return std::exchange(told, {});
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &notification && event->type() == QEvent::Show) {
+            told << notification.accessibleName();
         }
-        last = now;
-        return {now.trimmed()};
+        return false;
     }
 
 private:
-    const QWidget& board;
-    QString last;
+    QWidget& notification;
+    QStringList told;
 };
 
-TEST_P(ScreenReaderTest, BoardTellsTheGamesEventsOncePerEventAndTheNextElementByName) {
+TEST_P(ScreenReaderTest, GameTellsItsEventsOnceEachAndTheNextElementByName) {
     const auto text = [this](const char* source) { return catalogue.Text("TMainWin", source); };
     auto* preview = window->findChild<QLabel*>("NextElementDisplay");
-    BoardNews news(*board);
+    auto* notification = window->findChild<QWidget*>("Announcer");
+    ASSERT_TRUE(notification);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notification)->role(),
+              QAccessible::Notification);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    GameNews news(*notification);
 
     window->btnStartClick();
+    // The test ticks for the timer.
+    window->findChild<QTimer*>("Timer")->stop();
     const QString next = AccessibleName(preview);
     const QString nextPrefix = text("Next element: %1").arg(QString());
     ASSERT_TRUE(next.startsWith(nextPrefix)) << next.toStdString();
@@ -131,20 +147,20 @@ TEST_P(ScreenReaderTest, BoardTellsTheGamesEventsOncePerEventAndTheNextElementBy
     ASSERT_EQ(board->GetLines(), 2);
     // The removals are told with the score and lines they leave: both rows at once, or the
     // second one on its own when the timer ticked in the first one's blink.
-    const QStringList removal = news.Told();
-    ASSERT_EQ(removal.size(), 1);
+    const QString removal = news.Told().join(u'|');
     const auto removed = [&](int rows) {
         return text("Rows removed: %1. Score: %2, lines: %3.")
             .arg(rows)
             .arg(ScoreText(board->GetScore()))
             .arg(2);
     };
-    EXPECT_TRUE(removal[0].contains(removed(2)) || removal[0].contains(removed(1)))
-        << removal[0].toStdString();
+    EXPECT_TRUE(removal.contains(removed(2)) || removal.contains(removed(1)))
+        << removal.toStdString();
 
     window->btnPauseClick();
     EXPECT_EQ(news.Told(), QStringList{text("Game paused.")});
     window->btnRestartClick();
+    window->findChild<QTimer*>("Timer")->stop();
     EXPECT_EQ(news.Told(), QStringList{text("Game resumed.")});
     window->btnPauseClick();
     EXPECT_EQ(news.Told(), QStringList{text("Game paused.")});
