@@ -312,7 +312,9 @@ void TMainWin::GameOver() {
     StopTimerAndButtons();
     const std::int32_t score = FBoard->GetScore();
     const QString finalScore = tr("Score: %1").arg(ScoreText(score));
-    Announce(tr("Game over.") + u' ' + finalScore);
+    // What comes next no longer matters.
+    FNextNews.clear();
+    Announce(tr("Game over. Score: %1.").arg(ScoreText(score)));
     if (score > FScoreTable->GetLowest()) {
         THighscoresWin highscores(nullptr, *FScoreTable);
         highscores.NewRecord(score);

@@ -144,6 +144,12 @@ void THighscoresWin::FormShow() {
     if (list.rowCount() > 0) {
         list.setCurrentCell(newRow, 1);
         list.selectRow(newRow);
+        // A screen reader that comes to the list says so, with the row.
+        QStringList row;
+        for (int column = 0; column < list.columnCount(); ++column) {
+            row << list.item(newRow, column)->text();
+        }
+        list.setAccessibleDescription(row.join(QStringLiteral(", ")));
     }
 }
 

@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Skóre: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Konec hry.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Konec hry. Skóre: %1.</translation>
     </message>
 </context>
 </TS>

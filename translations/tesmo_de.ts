@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Punkte: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Spiel vorbei.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Spiel vorbei. Punkte: %1.</translation>
     </message>
 </context>
 </TS>

@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Puntos: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Fin del juego.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Fin del juego. Puntos: %1.</translation>
     </message>
 </context>
 </TS>

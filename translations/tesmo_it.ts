@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Punti: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Partita finita.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Partita finita. Punti: %1.</translation>
     </message>
 </context>
 </TS>

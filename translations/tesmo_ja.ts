@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>スコア：%1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>ゲームオーバー。</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>ゲームオーバー。スコア：%1。</translation>
     </message>
 </context>
 </TS>

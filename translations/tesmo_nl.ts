@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Score: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Game over.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Game over. Score: %1.</translation>
     </message>
 </context>
 </TS>

@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Wynik: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Koniec gry.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Koniec gry. Wynik: %1.</translation>
     </message>
 </context>
 </TS>

@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Pontos: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Fim de jogo.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Fim de jogo. Pontos: %1.</translation>
     </message>
 </context>
 </TS>

@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Очки: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Игра окончена.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Игра окончена. Очки: %1.</translation>
     </message>
 </context>
 </TS>

@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>Очки: %1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>Гру закінчено.</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>Гру закінчено. Очки: %1.</translation>
     </message>
 </context>
 </TS>

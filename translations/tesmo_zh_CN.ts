@@ -339,8 +339,8 @@ Copyright %s</translation>
         <translation>分数：%1</translation>
     </message>
     <message>
-        <source>Game over.</source>
-        <translation>游戏结束。</translation>
+        <source>Game over. Score: %1.</source>
+        <translation>游戏结束。分数：%1。</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,7 @@ def game_over_and_name(tesmo, reader, app):
     told = reader.wait("news of the game's end",
                        lambda: [t for t in reader.told if t.startswith("Game over. Score: ")])
     field = reader.wait("the name field", lambda: find(app, pyatspi.ROLE_TEXT))
-    score = told[0].removeprefix("Game over. Score: ")
+    score = told[0].removeprefix("Game over. Score: ").removesuffix(".")
     if field.description != f"New high score: {score}":
         raise E2eError(f"the name field is described as {field.description!r}, not for {score}")
     text = field.queryText()
@@ -177,6 +177,8 @@ def game_over_and_name(tesmo, reader, app):
     rows = [r for r in range(cells.nRows) if cells.isRowSelected(r)]
     if rows != [0] or cells.getAccessibleAt(0, 1).name != "Bob":
         raise E2eError(f"the selected rows are {rows}, not Bob's")
+    if table.description != f"1, Bob, {score}":
+        raise E2eError(f"the list is described as {table.description!r}, not by Bob's row")
     reader.take_focus()
     tesmo.xdotool("key", "Tab")
     reader.wait("Close to take the focus", lambda: "Close" in reader.focused)
