@@ -139,8 +139,8 @@ void TMainWin::FormDestroy() {
 }
 
 void TMainWin::FormActivate() {
-    // No button keeps the focus, so that no key of play presses one: the board has it, where a
-    // screen reader hears the game.
+    // No button keeps the focus, so that no key of play presses one: the board, where the keys
+    // of play belong, has it.
     if (FBoard) {
         FBoard->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -174,7 +174,7 @@ void TMainWin::btnStartClick() {
     ui->btnPause->setEnabled(true);
     Announce(tr("Game started."));
     NewNextElement();
-    // The keys of play go where the game is; a screen reader hears the board's news there.
+    // The keys of play go where the game is, also from a focused Start.
     FBoard->setFocus(Qt::OtherFocusReason);
 }
 

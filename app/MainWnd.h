@@ -6,9 +6,9 @@
 
 #include <QImage>
 #include <QKeyEvent>
-#include <QStringList>
 #include <QLabel>
 #include <QMainWindow>
+#include <QStringList>
 #include <QTimer>
 
 #include "engine/Element.h"
@@ -22,11 +22,11 @@ namespace Ui {
 class TMainWin;
 }
 
+class Announcer;
+
 // The main window: wires the buttons, the timer, the keys and the menu to the board and shows
 // what the board reports. Idle: only Start enabled. Running: timer on, Stop and Pause enabled.
 // Paused: timer off, Stop and Restart enabled.
-class Announcer;
-
 class TMainWin : public QMainWindow {
     Q_OBJECT
 

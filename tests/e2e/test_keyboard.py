@@ -1,10 +1,11 @@
 """The game by keyboard alone, as a screen reader follows it through AT-SPI on the session's
 accessibility bus: Tab and Shift+Tab through the main window's board and buttons; Enter on a
 focused button when no game runs; Space, Enter and the arrows during a game, paused included,
-with a button focused; what the board tells at the start, the next element, a pause and the end
-of a game, as notifications; a name typed as its dialog opens; the list with the new entry selected and Close
-reached by Tab; the About window's links by Tab, opened with Enter and Space; and the focus back
-in the main window after each window closes.
+with a button focused; the notifications of the start, the next element, a pause, the restart
+and the end of a game; an access key that leaves the focus on the board; a name typed as its
+dialog opens, and the score the dialog says it is for; the list with the new entry selected and
+Close reached by Tab; the About window's links by Tab, opened with Enter and Space; and the focus
+back in the main window after each window closes.
 Run inside a D-Bus session of its own (dbus-run-session), with Debian's Python for pyatspi."""
 
 import os
@@ -194,7 +195,7 @@ def back_in_main_window(tesmo, closed):
     wait_for(focused, 5, "the keyboard focus back in the main window")
 
 
-def about_links(tesmo, reader, app, opened_file):
+def about_links(tesmo, reader, opened_file):
     tesmo.key("alt+question", "Up", "Return", delay_ms=300)  # ? > About..., the last item
     about = wait_for(lambda: tesmo.find_window("About - Tesmo"), 5, "the About window")
     time.sleep(0.5)
@@ -233,7 +234,7 @@ def scenario(executable):
                 wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Start"), 10, "Start")
                 main_window_by_tab(tesmo, reader, app)
                 game_over_and_name(tesmo, reader, app)
-                about_links(tesmo, reader, app, opened)
+                about_links(tesmo, reader, opened)
             finally:
                 reader.close()
             tesmo.exit_by_menu()
