@@ -1,8 +1,7 @@
 #include "app/ElementNames.h"
 
-#include <array>
-
 #include <QCoreApplication>
+#include <array>
 
 #include "engine/Element.h"
 

@@ -1,8 +1,5 @@
 #include "scores/HighscoresWnd.h"
 
-#include <algorithm>
-#include <climits>
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -10,6 +7,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableWidgetItem>
+#include <algorithm>
+#include <climits>
 
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/NumberText.h"
@@ -94,15 +93,13 @@ void THighscoresWin::FitToTexts() {
     list.verticalHeader()->setDefaultSectionSize(rowHeight);
 
     const int frame = 2 * list.frameWidth();
-    const QSize listSize(
-        std::max(DesignedListSize.width(), columnsWidth + frame),
-        std::max(DesignedListSize.height(),
-                 header.sizeHint().height() + ListedRows * rowHeight + frame));
+    const QSize listSize(std::max(DesignedListSize.width(), columnsWidth + frame),
+                         std::max(DesignedListSize.height(),
+                                  header.sizeHint().height() + ListedRows * rowHeight + frame));
     list.resize(listSize);
     const QSize grown = listSize - DesignedListSize;
 
-    const QSize client =
-        (DesignedClientSize + grown).expandedTo(QSize(WholeTitleWidth(*this), 0));
+    const QSize client = (DesignedClientSize + grown).expandedTo(QSize(WholeTitleWidth(*this), 0));
     list.resize(client.width(), listSize.height());
     QPushButton& close = *ui->btnClose;
     close.resize(std::max(close.width(), close.sizeHint().width()), close.height());

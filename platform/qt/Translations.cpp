@@ -53,8 +53,7 @@ QStringList Candidates(const QString& name) {
 
 }  // namespace
 
-Translations::Translations(const QStringList& languages)
-    : FLanguage(ChooseLanguage(languages)) {
+Translations::Translations(const QStringList& languages) : FLanguage(ChooseLanguage(languages)) {
     if (FLanguage.isEmpty()) {
         return;
     }

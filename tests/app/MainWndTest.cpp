@@ -438,7 +438,8 @@ TEST_F(MainWndTest, AccessKeyLeavesTheFocusWhereItWas) {
         QTest::keyClick(target, letter, Qt::AltModifier);
         QTest::keyRelease(target, Qt::Key_Alt);
         QTest::qWait(150);  // the button clicks after its animation
-        EXPECT_EQ(Focused(), "FBoard") << "after Alt+" << QKeySequence(letter).toString().toStdString();
+        EXPECT_EQ(Focused(), "FBoard")
+            << "after Alt+" << QKeySequence(letter).toString().toStdString();
     }
     EXPECT_EQ(State(), Idle);
 }

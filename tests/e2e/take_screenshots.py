@@ -1,7 +1,8 @@
 """Takes the screenshots that the desktop metadata shows: a game under way, at scale 1 and on a
 screen scaled by 2, as tesmo-game.png and tesmo-game@2x.png in the folder given. With a second
 folder, also the full list of high scores in German, Russian and Japanese, as list_<lang>.png.
-Usage: python3 tests/e2e/take_screenshots.py build/bin/tesmo resources/screenshots [docs/screenshots]"""
+Usage:
+  python3 tests/e2e/take_screenshots.py build/bin/tesmo resources/screenshots [docs/screenshots]"""
 
 import os
 import signal
