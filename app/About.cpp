@@ -2,8 +2,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "app/Resources.h"
 #include "app/VersionInfo.h"
@@ -38,9 +41,21 @@ TAboutWin::TAboutWin(QWidget* owner)
     ui->Homepage->setText(QString::fromUtf8(HomepageUrl));
     ui->Homepage->adjustSize();
     ui->Homepage->move((width() - ui->Homepage->width()) / 2, ui->Homepage->y());
+    // The links take the focus by Tab, in the window's reading order, and open with Enter or
+    // Space; OK has the focus first, so that Enter still closes the window.
+    ui->Image2->setAccessibleName(tr("Tesmo's page"));
+    ui->WishList->setAccessibleName(ui->WishList->text());
+    ui->WishList->setAccessibleDescription(ui->WishList->toolTip());
+    ui->Homepage->setAccessibleName(ui->Homepage->text());
+    ui->Homepage->setAccessibleDescription(ui->Homepage->toolTip());
+    QWidget* previous = ui->Ok;
     for (QLabel* link : {ui->Image2, ui->WishList, ui->Homepage}) {
         link->installEventFilter(this);
+        link->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, link);
+        previous = link;
     }
+    ui->Ok->setFocus();
     connect(ui->Ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // A dialog without a parent is centred on the screen when shown, unless the form storage
@@ -78,6 +93,25 @@ bool TAboutWin::eventFilter(QObject* watched, QEvent* event) {
     // A link is clicked when the left button goes down on it and comes up over it. The second
     // press of a double-click, which comes with a double-click event, arms nothing.
     switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                 key->key() == Qt::Key_Space)) {
+                OpenLink(watched);
+                return true;
+            }
+            break;
+        }
+        case QEvent::Paint:
+            if (static_cast<QWidget*>(watched)->hasFocus()) {
+                // A label draws no focus of its own: the link is drawn, then the style's focus
+                // rectangle around it.
+                static_cast<QObject*>(watched)->event(event);
+                DrawFocus(*static_cast<QWidget*>(watched));
+                return true;
+            }
+            break;
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<const QMouseEvent*>(event);
             FPressedLink = mouse->button() == Qt::LeftButton ? watched : nullptr;
@@ -104,6 +138,14 @@ bool TAboutWin::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TAboutWin::DrawFocus(QWidget& link) {
+    QPainter painter(&link);
+    QStyleOptionFocusRect option;
+    option.initFrom(&link);
+    option.backgroundColor = link.palette().color(QPalette::Window);
+    link.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &link);
 }
 
 void TAboutWin::OpenLink(const QObject* link) {

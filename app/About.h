@@ -32,6 +32,7 @@ protected:
 private:
     void FormShow();
     void OpenLink(const QObject* link);
+    static void DrawFocus(QWidget& link);
 
     std::unique_ptr<Ui::TAboutWin> ui;
     FormStorage FormStorage1;

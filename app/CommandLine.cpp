@@ -8,7 +8,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 
 #include "app/VersionInfo.h"
@@ -64,7 +63,7 @@ int Answer(const QString& text) {
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     int coreArgc = argc;
     const QCoreApplication core(coreArgc, argv);
-    const Translations translations(QLocale::system().uiLanguages());
+    const Translations translations(Translations::DesktopLanguages());
 
     QCommandLineParser parser;
     // Qt's options are words behind a single dash: -platform is not -p -l -a ...

@@ -9,19 +9,23 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/About.h"
+#include "app/ElementNames.h"
 #include "app/Resources.h"
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
 #include "engine/GameSeed.h"
 #include "platform/gamepad/GamepadKeys.h"
+#include "platform/qt/Announcer.h"
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/WholeTitle.h"
 #include "scores/HighscoresWnd.h"
 #include "ui_MainWin.h"
 
@@ -78,6 +82,16 @@ TMainWin::TMainWin(QWidget* parent)
         tr("Left and Right move the piece, Up and Down turn it, Space lets it fall fast and "
            "Enter drops it."));
     ui->NextElementDisplay->setAccessibleName(tr("Next element"));
+    FAnnouncer = new Announcer(*ui->centralwidget);
+    FNewsTimer.setSingleShot(true);
+    FNewsTimer.setInterval(NewsDelayMs);
+    connect(&FNewsTimer, &QTimer::timeout, this, &TMainWin::TellNews);
+    // Tab reaches the board, then the buttons, in the layout's order; a click focuses neither.
+    FBoard->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(FBoard.get(), ui->btnStart);
+    QWidget::setTabOrder(ui->btnStart, ui->btnStop);
+    QWidget::setTabOrder(ui->btnStop, ui->btnPause);
+    QWidget::setTabOrder(ui->btnPause, ui->btnRestart);
 
     FScoreTable = std::make_unique<ScoreTable>();
     FScoreSaver = std::make_unique<ScoreSaver>(*FScoreTable);
@@ -125,8 +139,10 @@ void TMainWin::FormDestroy() {
 }
 
 void TMainWin::FormActivate() {
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
+    // No button keeps the focus, so that no key of play presses one: the board, where the keys
+    // of play belong, has it.
+    if (FBoard) {
+        FBoard->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 
@@ -156,10 +172,18 @@ void TMainWin::btnStartClick() {
     ui->btnStart->setEnabled(false);
     ui->btnStop->setEnabled(true);
     ui->btnPause->setEnabled(true);
+    Announce(tr("Game started."));
     NewNextElement();
+    // The keys of play go where the game is, also from a focused Start.
+    FBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWin::btnStopClick() {
+    StopTimerAndButtons();
+    Announce(tr("Game stopped."));
+}
+
+void TMainWin::StopTimerAndButtons() {
     Timer->stop();
     ui->btnStart->setEnabled(true);
     ui->btnStop->setEnabled(false);
@@ -174,12 +198,15 @@ void TMainWin::btnPauseClick() {
     FBoard->HandleKeyUp(space);
     ui->btnPause->setEnabled(false);
     ui->btnRestart->setEnabled(true);
+    Announce(tr("Game paused."));
 }
 
 void TMainWin::btnRestartClick() {
     Timer->start();
     ui->btnPause->setEnabled(true);
     ui->btnRestart->setEnabled(false);
+    Announce(tr("Game resumed."));
+    FBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainWin::TimerTimer() {
@@ -212,9 +239,38 @@ void TMainWin::ShowScoreAndLines() {
         ShowDisplay(*ui->lbScore, ScoreText(score));
     }
     if (const std::int32_t lines = FBoard->GetLines(); lines != FShownLines) {
+        if (FShownLines && lines > *FShownLines) {
+            Announce(tr("Rows removed: %1. Score: %2, lines: %3.")
+                         .arg(lines - *FShownLines)
+                         .arg(ScoreText(FBoard->GetScore()))
+                         .arg(lines));
+        }
         FShownLines = lines;
         ShowDisplay(*ui->lbLines, QString::number(lines));
     }
+}
+
+void TMainWin::Announce(const QString& news) {
+    FNews.append(news);
+    TellSoon();
+}
+
+void TMainWin::TellSoon() {
+    // A screen reader reads a notification when it gets to it, by which time a second one would
+    // have taken its place: the news of a moment is told as one, the next element last, as it
+    // stands then.
+    if (!FNewsTimer.isActive()) {
+        FNewsTimer.start();
+    }
+}
+
+void TMainWin::TellNews() {
+    if (!FNextNews.isEmpty()) {
+        FNews.append(FNextNews);
+    }
+    FAnnouncer->Tell(FNews.join(u' '));
+    FNews.clear();
+    FNextNews.clear();
 }
 
 void TMainWin::ShowDisplay(QLabel& display, const QString& value) {
@@ -230,6 +286,10 @@ void TMainWin::NewNextElement() {
     FNextElement = std::make_unique<Element>(kind, rotation);
     FPreview = RenderPreview(*FNextElement, palette(), devicePixelRatioF());
     ui->NextElementDisplay->setPixmap(QPixmap::fromImage(FPreview));
+    const QString next = tr("Next element: %1").arg(ElementName(kind));
+    ui->NextElementDisplay->setAccessibleName(next);
+    FNextNews = next + u'.';
+    TellSoon();
 }
 
 QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
@@ -249,21 +309,36 @@ QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
 }
 
 void TMainWin::GameOver() {
-    btnStopClick();
+    StopTimerAndButtons();
     const std::int32_t score = FBoard->GetScore();
+    const QString finalScore = tr("Score: %1").arg(ScoreText(score));
+    // What comes next no longer matters.
+    FNextNews.clear();
+    Announce(tr("Game over. Score: %1.").arg(ScoreText(score)));
     // Another copy of the game may have changed the list since this one read it.
     FScoreTable->Refresh();
     if (FScoreTable->MakesTheList(score)) {
         THighscoresWin highscores(nullptr, *FScoreTable);
         highscores.NewRecord(score);
     } else {
-        ShowMessage(tr("Game Over"));
+        ShowMessage(tr("Game Over"), finalScore);
+    }
+    TakeBackFocus();
+}
+
+void TMainWin::TakeBackFocus() {
+    // A window without a parent may close with no window of the program active, and then
+    // neither the keys nor a screen reader would find the game.
+    if (isVisible()) {
+        activateWindow();
     }
 }
 
-void TMainWin::ShowMessage(const QString& text) {
+void TMainWin::ShowMessage(const QString& text, const QString& spokenToo) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     this);
+    box.setAccessibleDescription(spokenToo);
+    KeepTitleWhole(box);
     // The message comes up in the middle of play: the game's keys must not close it unread.
     const FreshKeysOnly freshKeys(box);
     box.exec();
@@ -301,15 +376,33 @@ bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
     if (key == 0) {
         return false;
     }
+    // From Start to the game's end, paused included, the keys of play press no button and
+    // move no focus; without a game they work a focused button as anywhere else.
+    const bool inGame = ui->btnStop->isEnabled();
     if (event->type() == QEvent::KeyPress) {
         FormKeyDown(key);
+        if (key != 0 && !inGame && keyEvent->modifiers() == Qt::NoModifier &&
+            PressFocusedButton(*keyEvent)) {
+            return true;
+        }
     } else if (keyEvent->isAutoRepeat()) {
         // X11 repeats a held key as release-press pairs; only the real release ends fast fall.
-        return Timer->isActive();
+        return Timer->isActive() || inGame;
     } else {
         FormKeyUp(key);
     }
-    return key == 0;
+    return key == 0 || inGame;
+}
+
+bool TMainWin::PressFocusedButton(const QKeyEvent& event) {
+    // The window's buttons are no dialog's default buttons: Enter presses the focused one too.
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!button || button->window() != this ||
+        (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)) {
+        return false;
+    }
+    button->animateClick();
+    return true;
 }
 
 void TMainWin::Exit1Click() {
@@ -319,6 +412,7 @@ void TMainWin::Exit1Click() {
 void TMainWin::Viewhighscores1Click() {
     THighscoresWin highscores(nullptr, *FScoreTable);
     highscores.exec();
+    TakeBackFocus();
 }
 
 void TMainWin::Sendagifttotheauthor1Click() {
@@ -327,9 +421,11 @@ void TMainWin::Sendagifttotheauthor1Click() {
 
 void TMainWin::Checkforupdates1Click() {
     KSTP_CheckUpdate(&FUpdateRequest, KSTP_FLAG_INTERACTIVE);
+    TakeBackFocus();
 }
 
 void TMainWin::About1Click() {
     TAboutWin about;
     about.exec();
+    TakeBackFocus();
 }

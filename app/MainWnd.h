@@ -5,8 +5,10 @@
 #include <optional>
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QStringList>
 #include <QTimer>
 
 #include "engine/Element.h"
@@ -20,6 +22,8 @@ namespace Ui {
 class TMainWin;
 }
 
+class Announcer;
+
 // The main window: wires the buttons, the timer, the keys and the menu to the board and shows
 // what the board reports. Idle: only Start enabled. Running: timer on, Stop and Pause enabled.
 // Paused: timer off, Stop and Restart enabled.
@@ -28,6 +32,8 @@ class TMainWin : public QMainWindow {
 
 public:
     static constexpr int TimerIntervalMs = 40;
+    // What happens within this time is told to a screen reader as one piece of news.
+    static constexpr int NewsDelayMs = 200;
 
     explicit TMainWin(QWidget* parent = nullptr);
     ~TMainWin() override;
@@ -70,9 +76,19 @@ private:
     void FormDestroy();
     void FillUpdateRequest();
     void ShowScoreAndLines();
+    // The timer off and only Start enabled, as at Stop and at the game's end.
+    void StopTimerAndButtons();
+    // Tells a screen reader what has just happened in the game.
+    void Announce(const QString& news);
+    void TellSoon();
+    void TellNews();
+    bool PressFocusedButton(const QKeyEvent& event);
+    // Makes this window the active one again once another window of the program has closed.
+    void TakeBackFocus();
     // A display's figure, and what a screen reader says of it: its caption and the figure.
     static void ShowDisplay(QLabel& display, const QString& value);
-    void ShowMessage(const QString& text);
+    // A message box; spokenToo is what a screen reader reads with the text.
+    void ShowMessage(const QString& text, const QString& spokenToo);
 
     // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.
     std::unique_ptr<Ui::TMainWin> ui;
@@ -89,4 +105,9 @@ private:
     std::unique_ptr<Element> FNextElement;
     std::unique_ptr<ScoreTable> FScoreTable;
     std::unique_ptr<ScoreSaver> FScoreSaver;
+    // Told together once NewsDelayMs have passed; the next element's is told last.
+    QStringList FNews;
+    QString FNextNews;
+    QTimer FNewsTimer;
+    Announcer* FAnnouncer;  // owned by the window, as its other controls
 };

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -57,7 +56,7 @@ bool DisplayCouldNotBeOpened() {
 // Qt aborts once its fatal message is out: the program ends before it can.
 [[noreturn]] void EndStartup(const QString& fatalMessage) {
     // The application object is half built, but enough of it stands to carry translators.
-    const Translations translations(QLocale::system().uiLanguages());
+    const Translations translations(Translations::DesktopLanguages());
     QString reason;
     if (DisplayCouldNotBeOpened()) {
         const QString x11 = displayOption.isEmpty()

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include <QLocale>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -37,7 +36,7 @@ int main(int argc, char** argv) {
         }
         KeepBrokenPipesFromEndingTheGame();
         const auto application = StartApplication(argc, argv);
-        const Translations translations(QLocale::system().uiLanguages());
+        const Translations translations(Translations::DesktopLanguages());
         try {
             TesmoApplication::setApplicationName("Tesmo");
             // Desktops match the running window to its entry and icon by this name.

@@ -5,12 +5,16 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidgetItem>
+#include <algorithm>
+#include <climits>
 
 #include "platform/qt/ExitRescue.h"
 #include "platform/qt/FreshKeysOnly.h"
 #include "platform/qt/NumberText.h"
 #include "platform/qt/OneLineValidator.h"
+#include "platform/qt/WholeTitle.h"
 #include "ui_HighscoresWin.h"
 
 namespace {
@@ -20,6 +24,9 @@ constexpr int UserColumnWidth = 238;
 constexpr int ScoreColumnWidth = 80;
 constexpr int DesignedLeft = 203;
 constexpr int DesignedTop = 160;
+constexpr QSize DesignedListSize{365, 165};
+constexpr QSize DesignedClientSize{365, 201};
+constexpr int ListedRows = static_cast<int>(ScoreTable::MaxEntries);
 // Long enough for another copy's commit, too short to be noticed.
 constexpr std::chrono::milliseconds FirstLockWait{50};
 
@@ -39,25 +46,68 @@ THighscoresWin::THighscoresWin(QWidget* owner, ScoreTable& table)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
     // Where the window opens until a placement is stored; a dialog that was never moved would be
     // centred instead.
     move(DesignedLeft, DesignedTop);
     QHeaderView* header = ui->List->horizontalHeader();
     header->setSectionsClickable(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->resizeSection(0, PositionColumnWidth);
-    header->resizeSection(1, UserColumnWidth);
-    header->resizeSection(2, ScoreColumnWidth);
     ui->List->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Rows as tight as a report list's, so that most of the ten show at once.
-    ui->List->verticalHeader()->setDefaultSectionSize(ui->List->fontMetrics().height() + 4);
+    // Tab leaves the list for Close instead of walking its cells.
+    ui->List->setTabKeyNavigation(false);
     ui->List->setAccessibleName(tr("Highscores"));
+    FitToTexts();
     connect(ui->btnClose, &QPushButton::clicked, this, &THighscoresWin::btnCloseClick);
     FormStorage1.Restore();
 }
 
 THighscoresWin::~THighscoresWin() = default;
+
+int THighscoresWin::CellWidth(const QString& text) const {
+    // An item view keeps a focus frame's margin and a pixel on either side of a cell's text, and
+    // the grid takes one more.
+    const QTableWidget& list = *ui->List;
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+}
+
+void THighscoresWin::FitToTexts() {
+    // The designed sizes suit a small font and short captions; any other font or language gets
+    // what its texts need, so that all ten rows and every score show whole, without scrolling.
+    QTableWidget& list = *ui->List;
+    QHeaderView& header = *list.horizontalHeader();
+    const int widestScore = std::max(CellWidth(ScoreText(INT_MAX)), CellWidth(ScoreText(INT_MIN)));
+    const int widths[] = {
+        std::max({PositionColumnWidth, header.sectionSizeHint(0),
+                  CellWidth(QString::number(ListedRows))}),
+        std::max(UserColumnWidth, header.sectionSizeHint(1)),
+        std::max({ScoreColumnWidth, header.sectionSizeHint(2), widestScore}),
+    };
+    int columnsWidth = 0;
+    for (int column = 0; column < 3; ++column) {
+        header.resizeSection(column, widths[column]);
+        columnsWidth += widths[column];
+    }
+    // Rows as tight as a report list's.
+    const int rowHeight = list.fontMetrics().height() + 4;
+    list.verticalHeader()->setMinimumSectionSize(rowHeight);
+    list.verticalHeader()->setDefaultSectionSize(rowHeight);
+
+    const int frame = 2 * list.frameWidth();
+    const QSize listSize(std::max(DesignedListSize.width(), columnsWidth + frame),
+                         std::max(DesignedListSize.height(),
+                                  header.sizeHint().height() + ListedRows * rowHeight + frame));
+    list.resize(listSize);
+    const QSize grown = listSize - DesignedListSize;
+
+    const QSize client = (DesignedClientSize + grown).expandedTo(QSize(WholeTitleWidth(*this), 0));
+    list.resize(client.width(), listSize.height());
+    QPushButton& close = *ui->btnClose;
+    close.resize(std::max(close.width(), close.sizeHint().width()), close.height());
+    // Centred below the list, as designed: a pixel left of the middle.
+    close.move((client.width() - close.width() - 1) / 2, close.y() + grown.height());
+    setFixedSize(client);
+}
 
 void THighscoresWin::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -70,13 +120,34 @@ void THighscoresWin::FormShow() {
     // What other copies of the game stored meanwhile shows too.
     FTable.Refresh();
     QTableWidget& list = *ui->List;
+    int newRow = 0;
     for (std::int32_t i = 0; i < FTable.GetCount(); ++i) {
         const TScore& entry = FTable.GetEntry(i);
         const int row = list.rowCount();
+        const QString name = QString::fromStdString(entry.GetName());
         list.insertRow(row);
         list.setItem(row, 0, Cell(QString::number(i + 1)));
-        list.setItem(row, 1, Cell(QString::fromStdString(entry.GetName())));
+        QTableWidgetItem* nameCell = Cell(name);
+        if (CellWidth(name) > list.columnWidth(1)) {
+            nameCell->setToolTip(name);
+        }
+        list.setItem(row, 1, nameCell);
         list.setItem(row, 2, Cell(ScoreText(entry.GetScore()), Qt::AlignRight));
+        if (FNewEntry && newRow == 0 && entry.GetName() == FNewEntry->first &&
+            entry.GetScore() == FNewEntry->second) {
+            newRow = row;
+        }
+    }
+    // The player's new entry, or else the best, is what the list's focus reads first.
+    if (list.rowCount() > 0) {
+        list.setCurrentCell(newRow, 1);
+        list.selectRow(newRow);
+        // A screen reader that comes to the list says so, with the row.
+        QStringList row;
+        for (int column = 0; column < list.columnCount(); ++column) {
+            row << list.item(newRow, column)->text();
+        }
+        list.setAccessibleDescription(row.join(QStringLiteral(", ")));
     }
 }
 
@@ -95,7 +166,10 @@ void THighscoresWin::NewRecord(std::int32_t score) {
     dialog.setTextValue(QString());
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setValidator(new OneLineValidator(MaxNameLength, edit));
+        // What a screen reader says with the field: the score the name is for.
+        edit->setAccessibleDescription(tr("New high score: %1").arg(ScoreText(score)));
     }
+    KeepTitleWhole(dialog);
     // Enter and Space of the game that has just ended must not confirm or begin the name.
     const FreshKeysOnly freshKeys(dialog);
     bool confirmed = false;
@@ -111,6 +185,7 @@ void THighscoresWin::NewRecord(std::int32_t score) {
         confirmed = dialog.exec() == QDialog::Accepted;
     }
     entry->SetName(confirmed ? dialog.textValue().toStdString() : std::string(NoName));
+    FNewEntry.emplace(entry->GetName(), score);
 
     // Stored before the list is shown, so that the record outlives whatever ends the program. The
     // window must not freeze on the name, though: a lock that another copy of the game holds

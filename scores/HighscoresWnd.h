@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <QDialog>
 
@@ -37,8 +40,14 @@ protected:
 
 private:
     void FormShow();
+    // Columns, rows and window sized for the font and the texts in use.
+    void FitToTexts();
+    // The width a cell of the list needs to show the text whole.
+    int CellWidth(const QString& text) const;
 
     std::unique_ptr<Ui::THighscoresWin> ui;
     FormStorage FormStorage1;
     ScoreTable& FTable;
+    // The name and score that NewRecord entered, selected when the list shows.
+    std::optional<std::pair<std::string, std::int32_t>> FNewEntry;
 };

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/qt/NumberText.h"
+#include "platform/qt/WholeTitle.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ void ScoreSaver::TellLoss(const WriteResult& result, QWidget* parent) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
                     tr("The high score could not be saved to %1:\n%2").arg(file, reason),
                     QMessageBox::Ok, parent);
+    KeepTitleWhole(box);
     box.exec();
 }
 
@@ -140,5 +142,6 @@ void ScoreSaver::TellDropped(QWidget* parent) {
                        "of %1 no longer makes it.")
                         .arg(scores.join(QLatin1String(", "))),
                     QMessageBox::Ok, parent);
+    KeepTitleWhole(box);
     box.exec();
 }

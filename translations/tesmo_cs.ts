@@ -35,6 +35,94 @@ Přijímány jsou i vlastní volby Qt, například -platform NÁZEV a -style STY
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>vlna</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>zrcadlená vlna</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>včela</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>tyč</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>vrtule</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>červ</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>zrcadlený červ</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistole</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>zrcadlená pistole</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>oblouk</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>modrý</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>olivově zelený</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>červený</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranžový</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>purpurový</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>cihlově červený</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>tmavě zelený</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>růžový</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zelený</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>žlutý</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Stránka hry Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Zadejte své jméno</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Nový rekord: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Konec hry</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Hra spuštěna.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Hra zastavena.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Hra pozastavena.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Hra obnovena.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Odstraněné řady: %1. Skóre: %2, řady: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Další dílek: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Skóre: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Konec hry. Skóre: %1.</translation>
     </message>
 </context>
 </TS>

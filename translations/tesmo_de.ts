@@ -35,6 +35,94 @@ Qts eigene Optionen wie -platform NAME und -style STIL werden ebenfalls angenomm
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>gespiegelte Welle</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>Biene</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>Stange</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>Wurm</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>gespiegelter Wurm</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>Pistole</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>gespiegelte Pistole</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>olivgrün</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>ziegelrot</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>dunkelgrün</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Tesmos Webseite</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Bitte gib deinen Namen ein</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Neuer Rekord: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Spiel gestartet.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Spiel pausiert.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Spiel fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Reihen entfernt: %1. Punkte: %2, Reihen: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Nächster Stein: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Spiel vorbei. Punkte: %1.</translation>
     </message>
 </context>
 </TS>

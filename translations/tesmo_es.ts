@@ -35,6 +35,94 @@ También se aceptan las opciones propias de Qt, como -platform NOMBRE y -style E
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>ola</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>ola reflejada</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>abeja</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barra</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>hélice</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>gusano</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>gusano reflejado</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistola</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>pistola reflejada</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>arco</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>rojo ladrillo</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Página de Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Nuevo récord: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Fin del juego</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Partida iniciada.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Partida detenida.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Partida en pausa.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Partida reanudada.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Líneas eliminadas: %1. Puntos: %2, líneas: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Siguiente pieza: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Fin del juego. Puntos: %1.</translation>
     </message>
 </context>
 </TS>

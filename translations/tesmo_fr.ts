@@ -35,6 +35,94 @@ Les options propres à Qt, comme -platform NOM et -style STYLE, sont aussi accep
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>vague</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>vague inversée</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>abeille</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barre</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>hélice</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>ver</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>ver inversé</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistolet</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>pistolet inversé</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>arche</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>vert olive</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>rouge brique</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Page de Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Veuillez saisir votre nom</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Nouveau record : %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Partie commencée.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Partie arrêtée.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Partie en pause.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Partie reprise.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Lignes supprimées : %1. Score : %2, lignes : %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Pièce suivante : %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Partie terminée. Score : %1.</translation>
     </message>
 </context>
 </TS>

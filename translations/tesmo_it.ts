@@ -35,6 +35,94 @@ Sono accettate anche le opzioni di Qt, come -platform NOME e -style STILE.
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>onda</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>onda speculare</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>ape</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barra</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>elica</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>verme</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>verme speculare</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistola</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>pistola speculare</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>arco</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde oliva</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>rosso mattone</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde scuro</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Pagina di Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Inserisci il tuo nome</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Nuovo record: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Partita iniziata.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Partita interrotta.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Partita in pausa.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Partita ripresa.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Linee rimosse: %1. Punti: %2, linee: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Prossimo pezzo: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Partita finita. Punti: %1.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,94 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>ウェーブ</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>反転ウェーブ</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>ビー</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>バー</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>プロペラ</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>ワーム</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>反転ワーム</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>ピストル</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>反転ピストル</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>アーチ</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>オリーブグリーン</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>レンガ色</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>深緑</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Tesmo のページ</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>名前を入力してください</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>新記録：%1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>ゲーム開始。</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>ゲーム停止。</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>一時停止。</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>ゲーム再開。</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>消したライン：%1。スコア：%2、ライン：%3。</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>次のブロック：%1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>スコア：%1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>ゲームオーバー。スコア：%1。</translation>
     </message>
 </context>
 </TS>

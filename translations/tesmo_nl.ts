@@ -35,6 +35,94 @@ Qt&apos;s eigen opties, zoals -platform NAAM en -style STIJL, worden ook aanvaar
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>golf</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>gespiegelde golf</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>bij</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>staaf</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>propeller</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>worm</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>gespiegelde worm</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistool</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>gespiegeld pistool</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>boog</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>olijfgroen</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>steenrood</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>donkergroen</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>roze</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Pagina van Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Voer je naam in</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Nieuw record: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Game over</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Spel gestart.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Spel gestopt.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Spel gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Spel hervat.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Lijnen verwijderd: %1. Score: %2, lijnen: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Volgend blok: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Game over. Score: %1.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,94 @@ Akceptowane są też opcje samego Qt, takie jak -platform NAZWA i -style STYL.
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>fala</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>odbita fala</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>pszczoła</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>drążek</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>śmigło</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>robak</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>odbity robak</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistolet</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>odbity pistolet</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>łuk</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>oliwkowy</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>purpurowy</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>ceglasty</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>ciemnozielony</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>różowy</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Strona gry Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Podaj swoje imię</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Nowy rekord: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Gra rozpoczęta.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Gra zatrzymana.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Gra wstrzymana.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Gra wznowiona.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Usunięte linie: %1. Wynik: %2, linie: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Następny klocek: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Koniec gry. Wynik: %1.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,94 @@ As opções do próprio Qt, como -platform NOME e -style ESTILO, também são ac
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>onda</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>onda espelhada</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>abelha</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>barra</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>hélice</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>minhoca</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>minhoca espelhada</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>pistola</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>pistola espelhada</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>arco</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>verde-oliva</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>vermelho-tijolo</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde-escuro</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Página do Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Digite seu nome</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Novo recorde: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Jogo iniciado.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Jogo interrompido.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Jogo pausado.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Jogo retomado.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Linhas removidas: %1. Pontos: %2, linhas: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Próxima peça: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Fim de jogo. Pontos: %1.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,94 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>волна</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>зеркальная волна</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>пчела</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>палка</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>пропеллер</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>червяк</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>зеркальный червяк</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>пистолет</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>зеркальный пистолет</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>арка</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синяя</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>оливковая</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красная</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>оранжевая</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпурная</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>кирпично-красная</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>тёмно-зелёная</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>розовая</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёная</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтая</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Страница Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Введите своё имя</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Новый рекорд: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Игра окончена</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Игра начата.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Игра остановлена.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Игра на паузе.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Игра продолжена.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Удалено линий: %1. Очки: %2, линии: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Следующая фигура: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Игра окончена. Очки: %1.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,94 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>хвиля</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>дзеркальна хвиля</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>бджола</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>палиця</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>пропелер</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>черв’як</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>дзеркальний черв’як</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>пістолет</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>дзеркальний пістолет</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>арка</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синя</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>оливкова</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>червона</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>помаранчева</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпурова</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>цеглясто-червона</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>темно-зелена</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>рожева</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелена</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жовта</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>Гаразд</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Сторінка Tesmo</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>Введіть своє ім’я</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>Новий рекорд: %1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>Гру закінчено</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>Гру розпочато.</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>Гру зупинено.</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>Гру призупинено.</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>Гру відновлено.</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>Видалено ліній: %1. Очки: %2, лінії: %3.</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>Наступна фігура: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Очки: %1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>Гру закінчено. Очки: %1.</translation>
     </message>
 </context>
 </TS>

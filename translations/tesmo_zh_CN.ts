@@ -35,6 +35,94 @@ Qt&apos;s own options, such as -platform NAME and -style STYLE, are accepted too
     </message>
 </context>
 <context>
+    <name>ElementNames</name>
+    <message>
+        <source>wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>mirrored wave</source>
+        <translation>镜像波浪</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>蜜蜂</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>长条</translation>
+    </message>
+    <message>
+        <source>propeller</source>
+        <translation>螺旋桨</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>蠕虫</translation>
+    </message>
+    <message>
+        <source>mirrored worm</source>
+        <translation>镜像蠕虫</translation>
+    </message>
+    <message>
+        <source>pistol</source>
+        <translation>手枪</translation>
+    </message>
+    <message>
+        <source>mirrored pistol</source>
+        <translation>镜像手枪</translation>
+    </message>
+    <message>
+        <source>arch</source>
+        <translation>拱形</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>olive green</source>
+        <translation>橄榄绿色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>品红色</translation>
+    </message>
+    <message>
+        <source>brick red</source>
+        <translation>砖红色</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>深绿色</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A piece&apos;s shape and its colour, as a screen reader says it: &quot;pistol, red&quot;</extracomment>
+        <translation>%2%1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSaver</name>
     <message>
         <source>Another program kept the file locked.</source>
@@ -106,6 +194,10 @@ Copyright %s</translation>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Tesmo&apos;s page</source>
+        <translation>Tesmo 网页</translation>
+    </message>
 </context>
 <context>
     <name>THighscoresWin</name>
@@ -140,6 +232,10 @@ Copyright %s</translation>
     <message>
         <source>Please enter your name</source>
         <translation>请输入你的名字</translation>
+    </message>
+    <message>
+        <source>New high score: %1</source>
+        <translation>新纪录：%1</translation>
     </message>
 </context>
 <context>
@@ -223,6 +319,38 @@ Copyright %s</translation>
     <message>
         <source>Game Over</source>
         <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source>Game started.</source>
+        <translation>游戏开始。</translation>
+    </message>
+    <message>
+        <source>Game stopped.</source>
+        <translation>游戏停止。</translation>
+    </message>
+    <message>
+        <source>Game paused.</source>
+        <translation>游戏暂停。</translation>
+    </message>
+    <message>
+        <source>Game resumed.</source>
+        <translation>游戏继续。</translation>
+    </message>
+    <message>
+        <source>Rows removed: %1. Score: %2, lines: %3.</source>
+        <translation>消除行数：%1。分数：%2，行数：%3。</translation>
+    </message>
+    <message>
+        <source>Next element: %1</source>
+        <translation>下一个方块：%1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>分数：%1</translation>
+    </message>
+    <message>
+        <source>Game over. Score: %1.</source>
+        <translation>游戏结束。分数：%1。</translation>
     </message>
 </context>
 </TS>

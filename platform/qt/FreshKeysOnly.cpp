@@ -18,6 +18,21 @@ FreshKeysOnly::~FreshKeysOnly() {
     qApp->removeEventFilter(this);
 }
 
+bool FreshKeysOnly::IsKeyOfPlay(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool FreshKeysOnly::IsInWindow(const QObject* watched) const {
     return watched->isWidgetType() && static_cast<const QWidget*>(watched)->window() == &window;
 }
@@ -44,6 +59,14 @@ bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
     // One key event may pass here once for each widget it propagates to; every answer below is
     // the same at each pass.
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!IsKeyOfPlay(key.key())) {
+        // Only the game's keys could be meant for the game: a name typed at once is kept, and
+        // once the player writes here the window is theirs.
+        if (event->type() == QEvent::KeyPress && !key.text().isEmpty() && key.text()[0].isPrint()) {
+            pressedHere.insert(key.key());
+        }
+        return false;
+    }
     const bool fresh = pressedHere.contains(key.key());
     if (event->type() == QEvent::KeyRelease) {
         if (!fresh) {

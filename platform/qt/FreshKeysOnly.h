@@ -9,11 +9,13 @@
 
 class QWidget;
 
-// Lets a window take only keys pressed after it appeared and after the player's keys have
-// paused: a key pressed in its first moments, or less than a moment after the key before it, is
-// dropped and makes the window wait again, and the auto-repeats of a key held since before it
-// came are dropped. A window that opens in the middle of play so takes no Enter or Space,
-// hammered or held, that was meant for the game.
+// Lets a window take the keys of play (Enter, Space, the arrows) only once pressed after it
+// appeared and after the player's keys have paused: such a key pressed in its first moments, or
+// less than a moment after the key before it, is dropped and makes the window wait again, and the
+// auto-repeats of a key held since before it came are dropped. A window that opens in the middle
+// of play so takes no Enter or Space, hammered or held, that was meant for the game; every other
+// key, a name's letters typed at once among them, reaches it, and once the player has typed text
+// here the window takes every key.
 class FreshKeysOnly : public QObject {
 public:
     static constexpr std::chrono::milliseconds SettleTime{500};
@@ -30,6 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool IsKeyOfPlay(int key);
     bool IsInWindow(const QObject* watched) const;
     // Whether a new key may be taken now; once one has been, the player is typing here.
     bool HasSettled() const;

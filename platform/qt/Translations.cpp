@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -19,11 +18,23 @@ bool HasGameCatalogue(const QString& language) {
             .arg(Translations::CatalogueFolder(), QLatin1String(GameCatalogue), language));
 }
 
-// "zh-Hans-CN" -> zh_Hans_CN, zh_Hans, zh, then the locale's own name for it (zh_CN).
-QStringList Candidates(const QString& uiLanguage) {
-    QString tag = uiLanguage;
-    tag.replace(u'-', u'_');
+// gettext's locale without its code set or modifier: "de_DE.UTF-8@euro" -> de_DE; Qt's
+// "zh-Hans-CN" -> zh_Hans_CN.
+QString LocaleName(const QString& entry) {
+    QString name = entry.section(u'@', 0, 0).section(u'.', 0, 0);
+    name.replace(u'-', u'_');
+    return name;
+}
+
+bool IsPosixLocale(const QString& name) {
+    return name == u"C" || name == u"POSIX";
+}
+
+// "zh_SG" -> zh_SG, zh, then the catalogue a bare language stands for where its script is the
+// entry's: zh_CN (Simplified) for zh_SG, none for zh_TW; pt_BR for pt.
+QStringList Candidates(const QString& name) {
     QStringList candidates;
+    QString tag = name;
     for (;;) {
         candidates.append(tag);
         const qsizetype cut = tag.lastIndexOf(u'_');
@@ -32,17 +43,17 @@ QStringList Candidates(const QString& uiLanguage) {
         }
         tag.truncate(cut);
     }
-    const QLocale locale(uiLanguage);
-    if (locale.language() != QLocale::C) {
-        candidates.append(locale.name());
+    const QLocale wanted(name);
+    const QLocale home(tag);
+    if (home.language() != QLocale::C && home.script() == wanted.script()) {
+        candidates.append(home.name());
     }
     return candidates;
 }
 
 }  // namespace
 
-Translations::Translations(const QStringList& uiLanguages)
-    : FLanguage(ChooseLanguage(uiLanguages)) {
+Translations::Translations(const QStringList& languages) : FLanguage(ChooseLanguage(languages)) {
     if (FLanguage.isEmpty()) {
         return;
     }
@@ -62,21 +73,39 @@ QString Translations::CatalogueFolder() {
     return QStringLiteral(":/i18n");
 }
 
-QString Translations::ChooseLanguage(const QStringList& uiLanguages) {
-    // Qt follows zh-TW with a bare zh, which would mean Simplified Chinese: a language keeps the
-    // script its first mention asked for.
-    QHash<QLocale::Language, QLocale::Script> scripts;
-    for (const QString& uiLanguage : uiLanguages) {
-        const QLocale wanted(uiLanguage);
-        if (!scripts.contains(wanted.language())) {
-            scripts.insert(wanted.language(), wanted.script());
+QStringList Translations::DesktopLanguages() {
+    QString messagesLocale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messagesLocale = qEnvironmentVariable(variable);
+        if (!messagesLocale.isEmpty()) {
+            break;
         }
-        const QLocale::Script script = scripts.value(wanted.language());
-        for (const QString& candidate : Candidates(uiLanguage)) {
+    }
+    return DesktopLanguages(qEnvironmentVariable("LANGUAGE"), messagesLocale);
+}
+
+QStringList Translations::DesktopLanguages(const QString& languageList,
+                                           const QString& messagesLocale) {
+    // Programs of the C or POSIX locale speak English whatever LANGUAGE says; C.UTF-8 is
+    // another locale, under which LANGUAGE counts.
+    if (messagesLocale.isEmpty() || IsPosixLocale(messagesLocale)) {
+        return {};
+    }
+    const QStringList languages = languageList.split(u':', Qt::SkipEmptyParts);
+    return languages.isEmpty() ? QStringList{messagesLocale} : languages;
+}
+
+QString Translations::ChooseLanguage(const QStringList& languages) {
+    for (const QString& entry : languages) {
+        const QString name = LocaleName(entry);
+        if (IsPosixLocale(name)) {
+            return {};
+        }
+        for (const QString& candidate : Candidates(name)) {
             if (candidate == u"en") {
                 return {};
             }
-            if (HasGameCatalogue(candidate) && QLocale(candidate).script() == script) {
+            if (HasGameCatalogue(candidate)) {
                 return candidate;
             }
         }

@@ -13,8 +13,8 @@ class QTranslator;
 // source text: a desktop that prefers English, or a language the game does not speak, gets none.
 class Translations {
 public:
-    // The languages as QLocale::system().uiLanguages() gives them, most preferred first.
-    explicit Translations(const QStringList& uiLanguages);
+    // The languages most preferred first, as DesktopLanguages gives them.
+    explicit Translations(const QStringList& languages);
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
@@ -24,9 +24,16 @@ public:
 
     // Where the game's and the update library's catalogues are, as the build embeds them.
     static QString CatalogueFolder();
-    // Each language in turn, and each one shortened tag by tag (pt_BR before pt), up to the
-    // first the game has a catalogue for; empty when English comes first or nothing matches.
-    static QString ChooseLanguage(const QStringList& uiLanguages);
+    // The languages the environment asks for, as gettext reads it: LANGUAGE's list, unless the
+    // messages' locale (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX, which means English;
+    // without LANGUAGE, that locale.
+    static QStringList DesktopLanguages();
+    static QStringList DesktopLanguages(const QString& languageList,
+                                        const QString& messagesLocale);
+    // Each language in turn, and each one shortened tag by tag (pt_BR before pt, a bare language
+    // standing for its catalogue in the same script: zh_SG for zh_CN), up to the first the game
+    // has a catalogue for; empty when English or the C locale comes first or nothing matches.
+    static QString ChooseLanguage(const QStringList& languages);
 
 private:
     void Install(const QString& catalogue, const QString& folder);

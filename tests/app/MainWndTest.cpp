@@ -54,6 +54,10 @@ std::string Focused() {
     return focused ? focused->objectName().toStdString() : std::string();
 }
 
+bool ButtonFocused() {
+    return qobject_cast<const QPushButton*>(QApplication::focusWidget()) != nullptr;
+}
+
 constexpr Controls Idle{false, true, false, false, false};
 constexpr Controls Running{true, false, true, true, false};
 constexpr Controls Paused{false, false, true, false, true};
@@ -312,11 +316,11 @@ TEST_F(MainWndTest, SwitchingToAnotherWindowPausesTheGame) {
     EXPECT_EQ(State(), Paused);
 }
 
-// Activation leaves no control with the keyboard focus, so that a key the paused game does not
+// Activation leaves no button with the keyboard focus, so that a key the paused game does not
 // take (Space) clicks no button: it must not end the game the player comes back to.
-TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
+TEST_F(MainWndTest, ActivationLeavesNoButtonWithTheFocus) {
     ASSERT_TRUE(ShowActive());
-    EXPECT_EQ(Focused(), "");
+    EXPECT_FALSE(ButtonFocused());
 
     btnStart->click();
     QWidget other;
@@ -326,7 +330,7 @@ TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ASSERT_EQ(State(), Paused);
-    EXPECT_EQ(Focused(), "");
+    EXPECT_FALSE(ButtonFocused());
 
     const std::string target = Focused();
     QWidget* focused = QApplication::focusWidget();
@@ -336,8 +340,8 @@ TEST_F(MainWndTest, ActivationLeavesNoControlWithTheFocus) {
 
 // A pressed button kept the focus (or Qt moved it to the next one as the pressed one was
 // disabled), and Space then pressed that button: Pause, Space stopped the game, and Space once
-// more began a new one. However a button is pressed, no control may hold the focus afterwards.
-TEST_F(MainWndTest, NoControlHoldsTheFocusAfterAButtonIsPressed) {
+// more began a new one. However a button is pressed, no button may hold the focus afterwards.
+TEST_F(MainWndTest, NoButtonHoldsTheFocusAfterAButtonIsPressed) {
     struct Step {
         QPushButton* button;
         Qt::Key accessKey;  // with Alt
@@ -363,22 +367,81 @@ TEST_F(MainWndTest, NoControlHoldsTheFocusAfterAButtonIsPressed) {
             }
             // An access key clicks the button after a moment's animation.
             ASSERT_TRUE(QTest::qWaitFor([&] { return State() == step.after; }));
-            EXPECT_EQ(Focused(), "");
+            EXPECT_FALSE(ButtonFocused());
 
             if (step.after == Running) {
                 window->TimerTimer();
                 ASSERT_NE(board->GetCurrent(), nullptr);
             }
-            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return}) {
+            for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
                 PressKey(*window, key);
             }
             EXPECT_EQ(State(), step.after);
-            EXPECT_EQ(Focused(), "");
+            EXPECT_FALSE(ButtonFocused());
             if (step.after == Running) {
                 EXPECT_EQ(board->GetCurrent(), nullptr) << "Enter did not drop the element";
             }
         }
     }
+}
+
+// Tab and Shift+Tab go through the board and the enabled buttons in the layout's order. Without
+// a game Enter and Space press the focused button; from Start to the game's end, paused included,
+// the keys of play press no button and leave the focus where it is.
+TEST_F(MainWndTest, KeyboardReachesEveryControlAndTheKeysOfPlayPressNoButton) {
+    ASSERT_TRUE(ShowActive());
+    const auto tab = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return Focused();
+    };
+    EXPECT_EQ(Focused(), "FBoard");
+    EXPECT_EQ(tab(), "btnStart");
+    EXPECT_EQ(tab(), "FBoard");
+    EXPECT_EQ(tab(Qt::ShiftModifier), "btnStart");
+
+    for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(press == Qt::Key_Return ? "Enter" : "Space");
+        ASSERT_TRUE(ShowActive());
+        btnStart->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(btnStart, press);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return State() == Running; }));
+        EXPECT_EQ(Focused(), "FBoard");
+        window->TimerTimer();
+
+        EXPECT_EQ(tab(), "btnStop");
+        EXPECT_EQ(tab(), "btnPause");
+        for (const Controls state : {Running, Paused}) {
+            if (state == Paused) {
+                btnPause->click();
+                btnStop->setFocus(Qt::TabFocusReason);
+            }
+            const std::string focused = Focused();
+            for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right,
+                                      Qt::Key_Up, Qt::Key_Down}) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+            QTest::qWait(50);  // a pressed button would click after its animation
+            EXPECT_EQ(State(), state);
+            EXPECT_EQ(Focused(), focused);
+        }
+        btnStop->click();
+    }
+}
+
+// An access key, Alt held with a button's letter, leaves no menu with the keyboard focus.
+TEST_F(MainWndTest, AccessKeyLeavesTheFocusWhereItWas) {
+    ASSERT_TRUE(ShowActive());
+    ASSERT_EQ(Focused(), "FBoard");
+    for (const Qt::Key letter : {Qt::Key_S, Qt::Key_P, Qt::Key_R, Qt::Key_T}) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(target, letter, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt);
+        QTest::qWait(150);  // the button clicks after its animation
+        EXPECT_EQ(Focused(), "FBoard")
+            << "after Alt+" << QKeySequence(letter).toString().toStdString();
+    }
+    EXPECT_EQ(State(), Idle);
 }
 
 // Space held when the game is paused is released while the board takes no keys; the paused
@@ -406,7 +469,7 @@ TEST_F(MainWndTest, PauseEndsFastFall) {
         window->TimerTimer();
         const Element* falling = board->GetCurrent();
         ASSERT_NE(falling, nullptr);
-        QTest::keyPress(window.get(), Qt::Key_Space);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
         ASSERT_TRUE(falling->IsFast());
 
         c.act();

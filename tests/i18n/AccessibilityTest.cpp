@@ -1,12 +1,17 @@
 #include <memory>
+#include <utility>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/ElementNames.h"
 #include "app/MainWnd.h"
 #include "engine/GameTable.h"
 #include "platform/qt/NumberText.h"
@@ -73,6 +78,94 @@ TEST_P(ScreenReaderTest, ScoreDisplayReadsTheNewScoreAfterRowsAreRemoved) {
               Display("Score", ScoreText(board->GetScore())));
     EXPECT_EQ(AccessibleName(window->findChild<QLabel*>("lbLines")), Display("Lines", "2"));
     window->btnStopClick();
+}
+
+// What a screen reader is told of the game: the news that shows as a notification, each time
+// it shows. (AT-SPI carries it only on a desktop; tests/e2e/test_keyboard.py hears it there.)
+class GameNews : public QObject {
+public:
+    explicit GameNews(QWidget& notification) : notification(notification) {
+        notification.installEventFilter(this);
+    }
+
+    // What was told since the last call, once the news of the moment has had time to be told.
+    QStringList Told() {
+        QTest::qWait(TMainWin::NewsDelayMs + 50);
+        return std::exchange(told, {});
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &notification && event->type() == QEvent::Show) {
+            told << notification.accessibleName();
+        }
+        return false;
+    }
+
+private:
+    QWidget& notification;
+    QStringList told;
+};
+
+TEST_P(ScreenReaderTest, GameTellsItsEventsOnceEachAndTheNextElementByName) {
+    const auto text = [this](const char* source) { return catalogue.Text("TMainWin", source); };
+    auto* preview = window->findChild<QLabel*>("NextElementDisplay");
+    auto* notification = window->findChild<QWidget*>("Announcer");
+    ASSERT_TRUE(notification);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notification)->role(),
+              QAccessible::Notification);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    GameNews news(*notification);
+
+    window->btnStartClick();
+    // The test ticks for the timer.
+    window->findChild<QTimer*>("Timer")->stop();
+    const QString next = AccessibleName(preview);
+    const QString nextPrefix = text("Next element: %1").arg(QString());
+    ASSERT_TRUE(next.startsWith(nextPrefix)) << next.toStdString();
+    QStringList kinds;
+    for (int kind = 0; kind < ElementKinds; ++kind) {
+        kinds << ElementName(kind);
+    }
+    EXPECT_TRUE(kinds.contains(next.mid(nextPrefix.size()))) << next.toStdString();
+    EXPECT_EQ(news.Told(), QStringList{text("Game started.") + u' ' + next + u'.'});
+
+    // The first tick brings the element onto the board and a new one into the preview; the
+    // clock and the fall tell nothing.
+    window->TimerTimer();
+    EXPECT_EQ(news.Told(), QStringList{AccessibleName(preview) + u'.'});
+    for (int tick = 0; tick < 30; ++tick) {
+        window->TimerTimer();
+    }
+    EXPECT_EQ(news.Told(), QStringList{});
+
+    ASSERT_TRUE(BuildBoard(*board, TwoRowsToFill));
+    BarAboveColumnTwelve(*board);
+    board->Drop();
+    window->TimerTimer();
+    ASSERT_EQ(board->GetLines(), 2);
+    // The removals are told with the score and lines they leave: both rows at once, or the
+    // second one on its own when the timer ticked in the first one's blink.
+    const QString removal = news.Told().join(u'|');
+    const auto removed = [&](int rows) {
+        return text("Rows removed: %1. Score: %2, lines: %3.")
+            .arg(rows)
+            .arg(ScoreText(board->GetScore()))
+            .arg(2);
+    };
+    EXPECT_TRUE(removal.contains(removed(2)) || removal.contains(removed(1)))
+        << removal.toStdString();
+
+    window->btnPauseClick();
+    EXPECT_EQ(news.Told(), QStringList{text("Game paused.")});
+    window->btnRestartClick();
+    window->findChild<QTimer*>("Timer")->stop();
+    EXPECT_EQ(news.Told(), QStringList{text("Game resumed.")});
+    window->btnPauseClick();
+    EXPECT_EQ(news.Told(), QStringList{text("Game paused.")});
+    window->btnStopClick();
+    EXPECT_EQ(news.Told(), QStringList{text("Game stopped.")});
 }
 
 TEST_P(ScreenReaderTest, HighScoreListIsATableReadRowByRow) {

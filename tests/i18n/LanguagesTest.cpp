@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -18,13 +24,16 @@
 
 #include "app/About.h"
 #include "app/Application.h"
+#include "app/ElementNames.h"
 #include "app/MainWnd.h"
 #include "platform/qt/Translations.h"
+#include "platform/qt/WholeTitle.h"
 #include "scores/HighscoresWnd.h"
 #include "scores/ScoreTable.h"
 #include "tests/i18n/Catalogue.h"
 #include "tests/support/ApplicationEnvironment.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/ScoreListProbe.h"
 
 namespace {
 
@@ -230,6 +239,77 @@ TEST_P(LanguageTest, NameDialogAndListShowTheCataloguesCaptionsUncut) {
     }
 }
 
+// Ten entries with the widest scores there are and a name longer than its column.
+TEST_P(LanguageTest, FullListShowsTenRowsAndEveryScoreWholeWithoutScrolling) {
+    QTemporaryDir configDir;
+    ASSERT_TRUE(configDir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+    const std::string longName(THighscoresWin::MaxNameLength, 'W');
+    Entries entries = {{longName, INT_MAX}};
+    for (std::int32_t i = 1; i < 10; ++i) {
+        entries.emplace_back("Ada", INT_MAX - i * 1111111);
+    }
+    StoreScores(entries);
+    ScoreTable table;
+    THighscoresWin highscores(nullptr, table);
+    const ModalScript script({ModalScript::Expect<THighscoresWin>([&](THighscoresWin& list) {
+        QTableWidget& cells = *list.findChild<QTableWidget*>("List");
+        ASSERT_EQ(cells.rowCount(), 10);
+        EXPECT_FALSE(cells.verticalScrollBar()->isVisible());
+        EXPECT_FALSE(cells.horizontalScrollBar()->isVisible());
+        const QRect viewport = cells.viewport()->rect();
+        const int margin =
+            cells.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &cells) + 1;
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRect place = cells.visualRect(cells.model()->index(row, column));
+                EXPECT_TRUE(viewport.contains(place)) << "row " << row << ", column " << column;
+            }
+            const QString score = cells.item(row, 2)->text();
+            EXPECT_LE(cells.fontMetrics().horizontalAdvance(score) + 2 * margin,
+                      cells.columnWidth(2) - 1)
+                << score.toStdString();
+        }
+        // The name too long for its column is there whole, to point at and to hear.
+        QTableWidgetItem& name = *cells.item(0, 1);
+        EXPECT_EQ(name.toolTip(), QString::fromStdString(longName));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&cells);
+        ASSERT_TRUE(accessible && accessible->tableInterface());
+        EXPECT_EQ(accessible->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+                  QString::fromStdString(longName));
+        EXPECT_TRUE(cells.item(1, 1)->toolTip().isEmpty());
+        EXPECT_GE(list.width(), WholeTitleWidth(list));
+        EXPECT_EQ(TextsCutShort(list), std::vector<std::string>{});
+        list.close();
+    })});
+    highscores.exec();
+}
+
+// The frame of a dialog shows its whole title, whatever the language.
+TEST_P(LanguageTest, DialogsAreAsWideAsTheirTitles) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tesmo"),
+                    QCoreApplication::translate("TMainWin", "Game Over"), QMessageBox::Ok);
+    KeepTitleWhole(box);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_GE(box.width(), WholeTitleWidth(box));
+    box.close();
+    WithNameDialogAndList(
+        [&](QInputDialog& dialog) { EXPECT_GE(dialog.width(), WholeTitleWidth(dialog)); },
+        [&](THighscoresWin& list) { EXPECT_GE(list.width(), WholeTitleWidth(list)); });
+}
+
+// Ten kinds, ten names a player can tell apart.
+TEST_P(LanguageTest, EveryKindOfElementHasANameOfItsOwn) {
+    QSet<QString> names;
+    for (int kind = 0; kind < ElementKinds; ++kind) {
+        const QString name = ElementName(kind);
+        EXPECT_FALSE(name.contains(u'%')) << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), ElementKinds);
+}
+
 TEST_P(LanguageTest, AboutWindowShowsTheCataloguesCaptionsUncut) {
     TAboutWin about;
     const ModalScript script({ModalScript::Expect<TAboutWin>([&](TAboutWin& window) {
@@ -266,33 +346,44 @@ TEST_P(LanguageTest, UpdateCheckSpeaksTheSameLanguage) {
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageTest, testing::ValuesIn(AllLanguages()),
                          LanguageName);
 
-// The desktop's list of languages, most preferred first, and the catalogue chosen from it.
-struct Choice {
-    QStringList uiLanguages;
-    QString chosen;
+// The environment as a desktop session sets it, and the catalogue chosen from it, as gettext
+// would choose: LANGUAGE's list in order, English under the C or POSIX locale.
+struct Environment {
+    const char* language;  // LANGUAGE
+    const char* locale;    // the first of LC_ALL, LC_MESSAGES and LANG that is set
+    const char* chosen;
 };
 
-TEST(ChooseLanguage, FollowsTheDesktopsOrderLanguageByLanguage) {
-    const std::vector<Choice> choices = {
-        {{"de", "de-Latn-DE", "de-DE"}, "de"},
-        {{"de-AT", "de-Latn-AT"}, "de"},
-        {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
-        {{"pt-PT", "pt"}, "pt_BR"},
-        {{"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},
-        {{"zh"}, "zh_CN"},
-        {{"zh-TW", "zh-Hant-TW", "zh"}, ""},
-        {{"zh-TW", "ja"}, "ja"},
-        {{"ja-JP"}, "ja"},
-        {{"xx", "ru"}, "ru"},
-        {{"en-US", "de"}, ""},
-        {{"en-GB"}, ""},
-        {{"C"}, ""},
-        {{"xx"}, ""},
-        {{}, ""},
+TEST(ChooseLanguage, FollowsTheEnvironmentAsGettextDoes) {
+    const Environment environments[] = {
+        {"", "de_DE.UTF-8", "de"},
+        {"", "de_AT.UTF-8@euro", "de"},
+        {"", "pt_BR.UTF-8", "pt_BR"},
+        {"", "pt_PT.UTF-8", "pt_BR"},
+        {"", "zh_CN.UTF-8", "zh_CN"},
+        {"", "zh_SG.UTF-8", "zh_CN"},
+        {"", "zh_TW.UTF-8", ""},
+        {"", "ja_JP.UTF-8", "ja"},
+        {"", "C.UTF-8", ""},
+        {"", "", ""},
+        {"zh_TW:zh_CN", "zh_TW.UTF-8", "zh_CN"},
+        {"zh_TW:ja", "C.UTF-8", "ja"},
+        {"zh_HK:zh", "zh_HK.UTF-8", "zh_CN"},
+        {"xx:ru", "en_US.UTF-8", "ru"},
+        {"en_US:de", "de_DE.UTF-8", ""},
+        {"de:fr", "fr_FR.UTF-8", "de"},
+        {"pt_BR:de", "C.UTF-8", "pt_BR"},
+        {"ru", "C", ""},
+        {"ru", "POSIX", ""},
+        {"C:ru", "de_DE.UTF-8", ""},
+        {"::uk::", "de_DE.UTF-8", "uk"},
+        {"xx", "de_DE.UTF-8", ""},
     };
-    for (const Choice& choice : choices) {
-        EXPECT_EQ(Translations::ChooseLanguage(choice.uiLanguages), choice.chosen)
-            << choice.uiLanguages.join(u',').toStdString();
+    for (const Environment& e : environments) {
+        const QStringList languages = Translations::DesktopLanguages(
+            QString::fromUtf8(e.language), QString::fromUtf8(e.locale));
+        EXPECT_EQ(Translations::ChooseLanguage(languages), e.chosen)
+            << "LANGUAGE=" << e.language << " LANG=" << e.locale;
     }
 }
 
@@ -301,7 +392,7 @@ TEST(SystemLanguage, FollowsTheEnvironment) {
     if (!qEnvironmentVariableIsSet("TESMO_EXPECTED_LANGUAGE")) {
         GTEST_SKIP() << "run by ctest with a language in the environment";
     }
-    const Translations translations(QLocale::system().uiLanguages());
+    const Translations translations(Translations::DesktopLanguages());
     EXPECT_EQ(translations.Language(), qEnvironmentVariable("TESMO_EXPECTED_LANGUAGE"));
     TMainWin window;
     const Catalogue catalogue(QStringLiteral("tesmo"), translations.Language());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,15 @@ const auto* const environment =
 // Ten entries whose lowest is 100.
 const Entries FullTable = {{"Ann", 1000}, {"Bob", 900}, {"Cid", 800}, {"Dee", 700}, {"Eve", 600},
                            {"Fay", 500},  {"Gus", 400}, {"Hal", 300}, {"Ivy", 200}, {"Jon", 100}};
+
+// The row that the list's focus is on, when it is also the one selected.
+int CurrentRow(const THighscoresWin& window) {
+    const auto* list = window.findChild<QTableWidget*>("List");
+    const QList<QTableWidgetItem*> selected = list->selectedItems();
+    return !selected.isEmpty() && selected.front()->row() == list->currentRow()
+               ? list->currentRow()
+               : -1;
+}
 
 class HighscoresWndTest : public testing::Test {
 protected:
@@ -93,7 +103,8 @@ TEST_F(HighscoresWndTest, ThreeColumnsWithTheirCaptionsWidthsAndScoresRightAlign
         const QTableWidgetItem* header = list->horizontalHeaderItem(i);
         ASSERT_NE(header, nullptr);
         EXPECT_EQ(header->text(), columns[i].caption);
-        EXPECT_EQ(list->columnWidth(i), columns[i].width);
+        // As designed, or wider where a text needs it: the widest score does in any font.
+        EXPECT_GE(list->columnWidth(i), columns[i].width);
         const Qt::Alignment expected = columns[i].rightAligned ? Qt::AlignRight : Qt::AlignLeft;
         // An item without an alignment of its own takes the header's default, centred.
         const Qt::Alignment captionAlignment = header->textAlignment() != 0
@@ -369,16 +380,37 @@ TEST_F(HighscoresWndTest, NewRecordListsTheEntryAtItsSortedPosition) {
         const auto table = TableOf(c.before);
         THighscoresWin window(nullptr, *table);
         std::vector<ListRow> rows;
+        int selected = -1;
         ModalScript script({
             EnterName("New"),
             ModalScript::Expect<THighscoresWin>([&](THighscoresWin& shown) {
                 rows = ListedRows(shown);
+                selected = CurrentRow(shown);
                 PressKey(shown, Qt::Key_Escape);
             }),
         });
         window.NewRecord(c.score);
         EXPECT_EQ(rows, RowsOf(c.listed));
+        // The player's entry is what the list reads first.
+        const auto at = std::find_if(c.listed.begin(), c.listed.end(),
+                                     [](const auto& entry) { return entry.first == "New"; });
+        EXPECT_EQ(selected, at - c.listed.begin());
     }
+}
+
+TEST_F(HighscoresWndTest, ListReadsTheBestEntryFirstAndTabLeavesItForClose) {
+    const auto table = TableOf({{"Ann", 1000}, {"Bob", 900}});
+    THighscoresWin window(nullptr, *table);
+    ModalScript script({ModalScript::Expect<THighscoresWin>([](THighscoresWin& shown) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        auto* list = shown.findChild<QTableWidget*>("List");
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(CurrentRow(shown), 0);
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), shown.findChild<QPushButton*>("btnClose"));
+        shown.btnCloseClick();
+    })});
+    window.exec();
 }
 
 // A copy of the game running beside this one may have stored entries since the table was read.

@@ -103,11 +103,17 @@ const Case Cases[] = {
      {HeldFromBefore(Qt::Key_Space, 2), Typed(Qt::Key_Space), Typed(Qt::Key_A)},
      " a",
      false},
-    {"keys in the first moments are dropped",
+    {"in the first moments only the keys of play are dropped",
      1h,
-     {Typed(Qt::Key_Return), Typed(Qt::Key_A), Held(Qt::Key_B, 2)},
-     "",
+     {Typed(Qt::Key_Return), Typed(Qt::Key_Space), Typed(Qt::Key_Left), Typed(Qt::Key_A),
+      Held(Qt::Key_B, 2)},
+     "abbb",
      false},
+    {"a name typed as the window opens is kept, and Enter after it confirms it",
+     1h,
+     {Typed(Qt::Key_B), Typed(Qt::Key_O), Typed(Qt::Key_B), Typed(Qt::Key_Return)},
+     "bob",
+     true},
 };
 
 class FreshKeysOnlyTest : public testing::TestWithParam<Case> {};
@@ -156,8 +162,8 @@ TEST(FreshKeysOnlyHammeredTest, WindowTakesKeysOnlyOnceTheHammeringHasPaused) {
         bool accepted;
     };
     const Case cases[] = {
-        {"a key after a pause is taken", 300ms, "a", true},
-        {"no pause is long enough", 1h, "", false},
+        {"a key after a pause is taken", 300ms, " a", true},
+        {"no pause is long enough", 1h, "a", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -177,6 +183,8 @@ TEST(FreshKeysOnlyHammeredTest, WindowTakesKeysOnlyOnceTheHammeringHasPaused) {
         }
         ASSERT_TRUE(dialog.isVisible()) << "a hammered Enter confirmed the dialog";
         QTest::qWait(600);
+        // Space is the game's; the letter is the player's, who then confirms.
+        Send(*field, Typed(Qt::Key_Space));
         Send(*field, Typed(Qt::Key_A));
         Send(*field, Typed(Qt::Key_Return));
         EXPECT_EQ(field->text().toStdString(), c.name);
