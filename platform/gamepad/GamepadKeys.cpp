@@ -74,11 +74,14 @@ bool GamepadKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window && event->type() == QEvent::ActivationChange) {
         if (!window.isActiveWindow()) {
             StopReading();
-        } else if (!deviceWatcher) {
+            return false;
+        }
+        if (!deviceWatcher) {
             // After the activation, so that nothing here delays the window's first paint.
             deviceWatcher = std::make_unique<QFileSystemWatcher>();
             QTimer::singleShot(0, this, &GamepadKeys::WatchDevices);
-        } else if (controllers.IsStarted()) {
+        }
+        if (controllers.IsStarted()) {
             Read();
         }
     }
