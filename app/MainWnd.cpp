@@ -1,9 +1,12 @@
 #include "app/MainWnd.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,11 +17,13 @@
 
 #include "app/About.h"
 #include "app/ElementNames.h"
+#include "app/QtTickClock.h"
 #include "app/Resources.h"
 #include "app/VersionInfo.h"
 #include "app/WebLinks.h"
 #include "app/WebPage.h"
 #include "engine/GameSeed.h"
+#include "engine/VisibleChange.h"
 #include "platform/gamepad/GamepadKeys.h"
 #include "platform/qt/Announcer.h"
 #include "platform/qt/FreshKeysOnly.h"
@@ -41,11 +46,11 @@ constexpr const char* ProgramKey = "Software\\Quenlar\\Tesmo";
 
 }  // namespace
 
-TMainWin::TMainWin(QWidget* parent)
+TMainWin::TMainWin(QWidget* parent, std::unique_ptr<TickClock> clock)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TMainWin>()),
       FormStorage1(*this, "TMainWin"),
-      Timer(new QTimer(this)) {
+      FClock(clock ? std::move(clock) : std::make_unique<QtTickClock>(*this)) {
     InitResources();
     ui->setupUi(this);
     QApplication::setWindowIcon(ApplicationIcon());  // on every window of the program
@@ -56,10 +61,7 @@ TMainWin::TMainWin(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight + ui->MainMenu1->sizeHint().height());
 
-    Timer->setObjectName("Timer");
-    Timer->setInterval(TimerIntervalMs);
-    Timer->setTimerType(Qt::PreciseTimer);
-    connect(Timer, &QTimer::timeout, this, &TMainWin::TimerTimer);
+    FClock->OnAlarm([this] { ClockAlarm(); });
 
     connect(ui->btnStart, &QPushButton::clicked, this, &TMainWin::btnStartClick);
     connect(ui->btnStop, &QPushButton::clicked, this, &TMainWin::btnStopClick);
@@ -163,12 +165,63 @@ void TMainWin::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+void TMainWin::closeEvent(QCloseEvent* event) {
+    CatchUp();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainWin::StartTicking() {
+    // Whole ticks from here, as a timer started now would give them.
+    FRunning = true;
+    FLastTick = FClock->Now();
+    PlanWake();
+}
+
+void TMainWin::StopTicking() {
+    FRunning = false;
+    FClock->Sleep();
+}
+
+void TMainWin::CatchUp(TickClock::Time now) {
+    const TickClock::Time interval = std::chrono::milliseconds{TimerIntervalMs};
+    // A process held up longer than any alarm's delay (stopped, or a machine thrashing) does not
+    // play the lost time at once: as with a late timer, the game and the clock fall behind.
+    const TickClock::Time longestCatchUp = std::chrono::seconds{2};
+    if (FRunning && now - FLastTick > longestCatchUp) {
+        FLastTick = now - longestCatchUp;
+    }
+    // A tick may end the game, or let input in while a row blinks that runs later ticks itself.
+    while (FRunning && now - FLastTick >= interval) {
+        TimerTimer();
+    }
+}
+
+void TMainWin::ClockAlarm() {
+    // The alarm was set for a tick: that tick is due even if the system's timer rang a hair
+    // before the clock reached it.
+    CatchUp(std::max(FClock->Now(), FWakeAt));
+    PlanWake();
+}
+
+void TMainWin::PlanWake(std::int32_t atMostTicks) {
+    if (!FRunning) {
+        FClock->Sleep();
+        return;
+    }
+    const std::int32_t untilNextSecond = TicksPerSecond - FTicks;
+    const std::int32_t ticks =
+        TicksUntilBoardChanges(*FBoard, TimerIntervalMs, std::min(untilNextSecond, atMostTicks));
+    FWakeAt =
+        FLastTick + ticks * std::chrono::nanoseconds{std::chrono::milliseconds{TimerIntervalMs}};
+    FClock->WakeAt(FWakeAt);
+}
+
 void TMainWin::btnStartClick() {
     FBoard->Reset();
     std::srand(NewGameSeed());
     FTicks = 0;
     FSeconds = 0;
-    Timer->start();
+    StartTicking();
     ui->btnStart->setEnabled(false);
     ui->btnStop->setEnabled(true);
     ui->btnPause->setEnabled(true);
@@ -179,12 +232,13 @@ void TMainWin::btnStartClick() {
 }
 
 void TMainWin::btnStopClick() {
-    StopTimerAndButtons();
+    CatchUp();
+    StopGame();
     Announce(tr("Game stopped."));
 }
 
-void TMainWin::StopTimerAndButtons() {
-    Timer->stop();
+void TMainWin::StopGame() {
+    StopTicking();
     ui->btnStart->setEnabled(true);
     ui->btnStop->setEnabled(false);
     ui->btnPause->setEnabled(false);
@@ -192,7 +246,11 @@ void TMainWin::StopTimerAndButtons() {
 }
 
 void TMainWin::btnPauseClick() {
-    Timer->stop();
+    CatchUp();
+    if (!FRunning) {
+        return;  // the ticks due ended the game
+    }
+    StopTicking();
     // The release of a held Space reaches no board while paused (or reaches another window).
     std::uint16_t space = vk::Space;
     FBoard->HandleKeyUp(space);
@@ -202,7 +260,7 @@ void TMainWin::btnPauseClick() {
 }
 
 void TMainWin::btnRestartClick() {
-    Timer->start();
+    StartTicking();
     ui->btnPause->setEnabled(true);
     ui->btnRestart->setEnabled(false);
     Announce(tr("Game resumed."));
@@ -210,14 +268,14 @@ void TMainWin::btnRestartClick() {
 }
 
 void TMainWin::TimerTimer() {
-    const int ticksPerSecond = 1000 / Timer->interval();
-    if (++FTicks >= ticksPerSecond) {
+    FLastTick += std::chrono::milliseconds{TimerIntervalMs};
+    if (++FTicks >= TicksPerSecond) {
         ++FSeconds;
         FTicks = 0;
         ShowDisplay(*ui->lbTime, QString::asprintf("%.2d:%.2d", FSeconds / 60, FSeconds % 60));
     }
 
-    FBoard->Tick(Timer->interval());
+    FBoard->Tick(TimerIntervalMs);
     if (FBoard->IsGameOver()) {
         // The game-over box and the name entry stand over the final figures.
         ShowScoreAndLines();
@@ -309,7 +367,7 @@ QImage TMainWin::RenderPreview(const Element& element, const QPalette& palette,
 }
 
 void TMainWin::GameOver() {
-    StopTimerAndButtons();
+    StopGame();
     const std::int32_t score = FBoard->GetScore();
     const QString finalScore = tr("Score: %1").arg(ScoreText(score));
     // What comes next no longer matters.
@@ -345,19 +403,24 @@ void TMainWin::ShowMessage(const QString& text, const QString& spokenToo) {
 }
 
 void TMainWin::FormKeyDown(std::uint16_t& key) {
-    if (Timer->isActive()) {
+    CatchUp();
+    if (FRunning) {
         FBoard->HandleKeyDown(key);
         // A Stop or Pause during the blink of this key's drop leaves no tick to show what the
         // removal scored.
-        if (!Timer->isActive()) {
+        if (!FRunning) {
             ShowScoreAndLines();
+        } else {
+            PlanWake(1);  // a move or turn shows with the next tick
         }
     }
 }
 
 void TMainWin::FormKeyUp(std::uint16_t& key) {
-    if (Timer->isActive()) {
+    CatchUp();
+    if (FRunning) {
         FBoard->HandleKeyUp(key);
+        PlanWake();
     }
 }
 
@@ -387,7 +450,7 @@ bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (keyEvent->isAutoRepeat()) {
         // X11 repeats a held key as release-press pairs; only the real release ends fast fall.
-        return Timer->isActive() || inGame;
+        return FRunning || inGame;
     } else {
         FormKeyUp(key);
     }

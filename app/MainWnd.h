@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/TickClock.h"
 #include "engine/Element.h"
 #include "engine/GameTable.h"
 #include "kestrup/Kestrup.h"
@@ -27,15 +28,22 @@ class Announcer;
 // The main window: wires the buttons, the timer, the keys and the menu to the board and shows
 // what the board reports. Idle: only Start enabled. Running: timer on, Stop and Pause enabled.
 // Paused: timer off, Stop and Restart enabled.
+//
+// The game runs on ticks of TimerIntervalMs by the tick clock, but the window sleeps between the
+// ticks that change what it shows and runs the ones in between when it wakes. Every input first
+// runs the ticks due by then, so it meets the game as a timer firing every tick would have left
+// it.
 class TMainWin : public QMainWindow {
     Q_OBJECT
 
 public:
     static constexpr int TimerIntervalMs = 40;
+    static constexpr int TicksPerSecond = 1000 / TimerIntervalMs;
     // What happens within this time is told to a screen reader as one piece of news.
     static constexpr int NewsDelayMs = 200;
 
-    explicit TMainWin(QWidget* parent = nullptr);
+    // Without a clock, the system's.
+    explicit TMainWin(QWidget* parent = nullptr, std::unique_ptr<TickClock> clock = nullptr);
     ~TMainWin() override;
 
     // The preview picture of an element: its own size plus one cell height below, clear where
@@ -71,13 +79,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormDestroy();
+    void StartTicking();
+    void StopTicking();
+    // Runs the ticks due by `now`, one by one, while the game runs.
+    void CatchUp(TickClock::Time now);
+    void CatchUp() { CatchUp(FClock->Now()); }
+    void ClockAlarm();
+    // Sets the alarm for the next tick that shows something, or for the next tick at the latest.
+    void PlanWake(std::int32_t atMostTicks = TicksPerSecond);
+    // The ticks off and only Start enabled, as at Stop and at the game's end.
+    void StopGame();
     void FillUpdateRequest();
     void ShowScoreAndLines();
-    // The timer off and only Start enabled, as at Stop and at the game's end.
-    void StopTimerAndButtons();
     // Tells a screen reader what has just happened in the game.
     void Announce(const QString& news);
     void TellSoon();
@@ -93,7 +110,14 @@ private:
     // The layout's components (btnStart, lbScore, ...), built from MainWin.ui.
     std::unique_ptr<Ui::TMainWin> ui;
     FormStorage FormStorage1;
-    QTimer* Timer;
+    std::unique_ptr<TickClock> FClock;
+    // Whether ticks run: from Start or Restart to Pause, Stop or the end of the game.
+    bool FRunning = false;
+    // When the last tick ran, by the tick clock: at Start or Restart, then a tick's length later
+    // for each tick.
+    TickClock::Time FLastTick{};
+    // The tick the alarm is set for.
+    TickClock::Time FWakeAt{};
     UpdateRequest FUpdateRequest;
     std::unique_ptr<TGameTable> FBoard;
     QImage FPreview;

@@ -1,5 +1,5 @@
 // One second of the real game as a player has it, offscreen: the main window runs a game on its
-// own 40 ms timer for a second of real time. Per second of play it reports the timer's ticks, the
+// own timer for a second of real time. Per second of play it reports the timer's wakes, the
 // board's paints and the allocations of the whole process (a few of them the benchmark's own
 // one-second wait); the CPU time is the process's, so the game's whole cost of that second.
 #include <benchmark/benchmark.h>
@@ -70,11 +70,11 @@ void PlayOneSecond(benchmark::State& state, Pace pace) {
     }
 
     PaintCounter paints(*board);
-    std::int64_t ticks = 0;
+    std::int64_t wakes = 0;
     QObject::connect(timer, &QTimer::timeout, [&] {
-        ++ticks;
+        ++wakes;
         if (pace == Pace::SpaceHeld) {
-            // A held key repeats, so every new element falls fast from its first tick on.
+            // A held key repeats, so every new element falls fast soon after it comes.
             std::uint16_t key = vk::Space;
             window.FormKeyDown(key);
         }
@@ -101,15 +101,15 @@ void PlayOneSecond(benchmark::State& state, Pace pace) {
 
     newGame();
     playOneSecond();  // the window's first paints are not play
-    std::int64_t ticksPlayed = 0;
+    std::int64_t wakesPlayed = 0;
     std::int64_t paintsMade = 0;
     std::int64_t allocations = 0;
     for (auto _ : state) {
-        const std::int64_t ticksBefore = ticks;
+        const std::int64_t wakesBefore = wakes;
         const std::int64_t paintsBefore = paints.Paints();
         const std::int64_t allocationsBefore = AllocationCount();
         playOneSecond();
-        ticksPlayed += ticks - ticksBefore;
+        wakesPlayed += wakes - wakesBefore;
         paintsMade += paints.Paints() - paintsBefore;
         allocations += AllocationCount() - allocationsBefore;
 
@@ -120,7 +120,7 @@ void PlayOneSecond(benchmark::State& state, Pace pace) {
         state.ResumeTiming();
     }
     using benchmark::Counter;
-    state.counters["ticks"] = Counter(static_cast<double>(ticksPlayed), Counter::kAvgIterations);
+    state.counters["wakes"] = Counter(static_cast<double>(wakesPlayed), Counter::kAvgIterations);
     state.counters["paints"] = Counter(static_cast<double>(paintsMade), Counter::kAvgIterations);
     state.counters["allocations"] =
         Counter(static_cast<double>(allocations), Counter::kAvgIterations);

@@ -67,10 +67,10 @@ std::int32_t Element::GetLeftLimit() const {
     return -1;
 }
 
-void Element::Advance(std::int32_t ms) {
+float Element::PositionAfter(float from, std::int32_t ms) const {
     const RowsPerSecond rowsPerSecond = fast ? FastSpeed : speed;
     // One rounding to float, of the sum computed in double.
-    position = static_cast<float>(position + ms * 0.001 * rowsPerSecond);
+    return static_cast<float>(from + ms * 0.001 * rowsPerSecond);
 }
 
 void Element::MoveLeft() {

@@ -162,7 +162,9 @@ public:
     void SetSpeed(RowsPerSecond newSpeed) { speed = newSpeed; }
     void SetFast(bool on) { fast = on; }
     // Moves the position by ms of fall at the present speed; negative ms moves it back up.
-    void Advance(std::int32_t ms);
+    void Advance(std::int32_t ms) { position = PositionAfter(position, ms); }
+    // Where Advance(ms) from `from` ends, to the last bit of the float.
+    float PositionAfter(float from, std::int32_t ms) const;
     void MoveLeft();
     void MoveRight() { ++column; }
     // Turns by +1 or -1 rotation and clamps the column into the board's 13 columns.

@@ -1,5 +1,7 @@
 #include "platform/gamepad/GamepadKeys.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -70,12 +72,17 @@ GamepadKeys::~GamepadKeys() = default;
 
 bool GamepadKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window && event->type() == QEvent::ActivationChange) {
-        if (window.isActiveWindow() && !deviceWatcher) {
+        if (!window.isActiveWindow()) {
+            StopReading();
+            return false;
+        }
+        if (!deviceWatcher) {
             // After the activation, so that nothing here delays the window's first paint.
             deviceWatcher = std::make_unique<QFileSystemWatcher>();
             QTimer::singleShot(0, this, &GamepadKeys::WatchDevices);
-        } else if (controllers.IsStarted()) {
-            Deliver(mapping.SetActive(Plays()));
+        }
+        if (controllers.IsStarted()) {
+            Read();
         }
     }
     return false;
@@ -100,20 +107,69 @@ void GamepadKeys::DevicesMayHaveChanged() {
         mapping = gamepad::GamepadMapping(DesktopKeyRepeat());
     }
     lookUntil = Now() + gamepad::Milliseconds{LookForMs};
-    Read();
+    if (window.isActiveWindow()) {
+        Read();
+    }
 }
 
 void GamepadKeys::Read() {
-    const gamepad::Milliseconds now = Now();
-    Deliver(mapping.SetActive(Plays()));
-    Deliver(controllers.Poll(mapping, now));
-    if (controllers.AnyConnected()) {
-        readTimer.start(ReadIntervalMs);
-    } else if (now < lookUntil) {
-        readTimer.start(LookIntervalMs);
-    } else {
-        readTimer.stop();
+    if (!window.isActiveWindow() || !controllers.IsStarted()) {
+        StopReading();
+        return;
     }
+    const gamepad::Milliseconds now = Now();
+    const bool plays = Plays();
+    // What happened in the background comes in while the layout is inactive: a control held
+    // since then gives nothing.
+    if (!plays) {
+        Deliver(mapping.SetActive(false));
+    }
+    Deliver(controllers.Poll(mapping, now));
+    if (plays) {
+        Deliver(mapping.SetActive(true));
+    }
+
+    const bool allWake = WatchControllers();
+    gamepad::Milliseconds next = now < lookUntil ? now + gamepad::Milliseconds{LookIntervalMs}
+                                                 : gamepad::Milliseconds::max();
+    if (!allWake) {
+        next = std::min(next, now + gamepad::Milliseconds{ReadIntervalMs});
+    }
+    if (const auto repeat = mapping.NextRepeat()) {
+        next = std::min(next, std::max(*repeat, now));
+    }
+    if (next == gamepad::Milliseconds::max()) {
+        readTimer.stop();
+    } else {
+        readTimer.start(next - now);
+    }
+}
+
+bool GamepadKeys::WatchControllers() {
+    std::map<std::string, std::unique_ptr<DeviceNodeWatch>> watched;
+    bool allWake = true;
+    for (const std::string& node : controllers.DeviceNodes()) {
+        if (auto it = deviceNodes.find(node); it != deviceNodes.end() && !node.empty()) {
+            watched.insert(deviceNodes.extract(it));
+        } else if (!node.empty()) {
+            // Queued: the watch that wakes us may be replaced by the read it asks for.
+            watched.emplace(node, std::make_unique<DeviceNodeWatch>(node, [this] {
+                                QMetaObject::invokeMethod(this, &GamepadKeys::Read,
+                                                          Qt::QueuedConnection);
+                            }));
+        }
+        allWake = allWake && !node.empty() && watched[node]->IsWatching();
+    }
+    deviceNodes = std::move(watched);
+    return allWake;
+}
+
+void GamepadKeys::StopReading() {
+    if (controllers.IsStarted()) {
+        Deliver(mapping.SetActive(false));
+    }
+    readTimer.stop();
+    deviceNodes.clear();
 }
 
 bool GamepadKeys::Plays() const {
@@ -140,8 +196,7 @@ void GamepadKeys::Deliver(const std::vector<gamepad::KeyEvent>& events) {
         const bool press = event.type == gamepad::KeyEvent::Type::Press;
         QCoreApplication::postEvent(
             target, new QKeyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, key.key,
-                                  Qt::NoModifier, QString::fromLatin1(key.text),
-                                  event.autoRepeat));
+                                  Qt::NoModifier, QString::fromLatin1(key.text), event.autoRepeat));
     }
 }
 

@@ -21,6 +21,8 @@ struct SdlLibrary {
     decltype(&SDL_JoystickGetDeviceInstanceID) JoystickGetDeviceInstanceID = nullptr;
     decltype(&SDL_GameControllerOpen) GameControllerOpen = nullptr;
     decltype(&SDL_GameControllerClose) GameControllerClose = nullptr;
+    // Optional: SDL before 2.24 does not tell a controller's device node.
+    decltype(&SDL_GameControllerPath) GameControllerPath = nullptr;
 
     bool IsLoaded() const { return GameControllerClose != nullptr; }
 };
@@ -50,6 +52,7 @@ const SdlLibrary& Sdl() {
             dlclose(handle);
             return SdlLibrary{};
         }
+        Resolve(handle, "SDL_GameControllerPath", loaded.GameControllerPath);
         return loaded;
     }();
     return library;
@@ -128,6 +131,17 @@ void SdlControllers::Open(int deviceIndex) {
     if (SDL_GameController* controller = Sdl().GameControllerOpen(deviceIndex)) {
         open.emplace(id, controller);
     }
+}
+
+std::vector<std::string> SdlControllers::DeviceNodes() const {
+    std::vector<std::string> nodes;
+    for (const auto& [id, controller] : open) {
+        const char* path =
+            Sdl().GameControllerPath ? Sdl().GameControllerPath(controller) : nullptr;
+        const std::string node = path ? path : "";
+        nodes.push_back(node.rfind("/dev/input/event", 0) == 0 ? node : std::string());
+    }
+    return nodes;
 }
 
 std::vector<KeyEvent> SdlControllers::Poll(GamepadMapping& mapping, Milliseconds now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/gamepad/GamepadMapping.h"
@@ -30,6 +31,9 @@ public:
     std::vector<KeyEvent> Poll(GamepadMapping& mapping, Milliseconds now);
 
     bool AnyConnected() const { return !open.empty(); }
+    // The event device node of each connected controller, where it has one the game may watch
+    // (/dev/input/event...); an empty path for one that has none, a virtual one say.
+    std::vector<std::string> DeviceNodes() const;
 
 private:
     void Open(int deviceIndex);

@@ -126,7 +126,6 @@ protected:
 
 TEST_F(MainWndTest, StartsIdleWithEmptyBoardAndZeroDisplays) {
     EXPECT_EQ(State(), Idle);
-    EXPECT_EQ(timer->interval(), 40);
     EXPECT_EQ(lbScore->text(), "0");
     EXPECT_EQ(lbLines->text(), "0");
     EXPECT_EQ(lbTime->text(), "00:00");
