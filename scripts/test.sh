@@ -32,13 +32,12 @@ done < build-fuzz/fuzzers.txt
 cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DTESMO_SANITIZE=ON -DTESMO_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-# tests/lsan.supp names the system libraries' frames, which a leak report shows only when they are
-# symbolized (clang's own llvm-symbolizer, which install-deps.sh installs) and unwound slowly (Qt
-# and the libraries below it are built without frame pointers).
+# tests/lsan.supp names the system libraries' functions, which a leak report shows only when it is
+# symbolized: by clang's own llvm-symbolizer, which install-deps.sh installs.
 symbolizer=$(clang -print-prog-name=llvm-symbolizer)
 [ -x "$symbolizer" ] || { echo "test.sh: clang finds no llvm-symbolizer" >&2; exit 1; }
 ASAN_SYMBOLIZER_PATH=$symbolizer \
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

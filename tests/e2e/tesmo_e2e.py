@@ -448,7 +448,7 @@ class Tesmo:
 
     def wait_window(self, title, timeout=5, other_than=None):
         """The id of the window titled title (other than other_than), once it shows."""
-        return wait_for(lambda: self.find_window(title, other_than), timeout,
+        return wait_for(lambda: self.find_window(title, other_than), timeout * SLOWDOWN,
                         f"the window {title!r}")
 
     def start_game(self):

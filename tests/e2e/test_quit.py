@@ -56,7 +56,12 @@ class SilentProxy:
 
     def environment(self):
         url = f"http://127.0.0.1:{self.port}"
-        return {"http_proxy": url, "https_proxy": url, "no_proxy": ""}
+        environment = {"http_proxy": url, "https_proxy": url, "no_proxy": ""}
+        if "ASAN_OPTIONS" in os.environ:
+            # Qt asks libproxy for the proxy; the frame of libproxy's that the leak suppressions
+            # name lies below GLib, built without frame pointers: only the slow unwinder finds it.
+            environment["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
+        return environment
 
     def close(self):
         self._server.close()

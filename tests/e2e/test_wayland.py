@@ -24,8 +24,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from tesmo_e2e import (BOARD_ORIGIN, BORDER_GREY, CLIENT_HEIGHT, CLIENT_WIDTH,  # noqa: E402
-                       MAIN_PLACEMENT_KEY, PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN, START_BUTTON,
-                       TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
+                       MAIN_PLACEMENT_KEY, PREVIEW_AREA, SCORE_AREA, SCORE_KEY, SLOWDOWN,
+                       START_BUTTON, TOOL_TIMEOUT, E2eError, _die_with_parent, _run, is_saturated,
                        parse_ppm, read_store, run_scenario, start_xvfb, stop_process,
                        wait_for, write_store)
 
@@ -191,6 +191,9 @@ class NestedOutput:
             return True
 
         wait_for(painted, STARTUP_TIMEOUT, "the game's window on weston's output", interval=0.2)
+        self.park_pointer()
+
+    def park_pointer(self):
         _run(["xdotool", "mousemove", "--window", self.window, *map(str, self.pointer_park)],
              self.env)
 
@@ -210,8 +213,7 @@ class NestedOutput:
         _run(["xdotool", "mousemove", "--window", self.window,
               str(self.origin[0] + left + width // 2), str(self.origin[1] + top + height // 2),
               "click", "1"], self.env)
-        _run(["xdotool", "mousemove", "--window", self.window, *map(str, self.pointer_park)],
-             self.env)
+        self.park_pointer()
 
     def key(self, *keys):
         _run(["xdotool", "key", "--window", self.window, "--delay", "300", *keys], self.env)
