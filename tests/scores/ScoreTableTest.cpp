@@ -13,6 +13,7 @@
 #include "platform/registry/Registry.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/TestDirs.h"
+#include "tests/support/Utf16Le.h"
 
 namespace fs = std::filesystem;
 
@@ -380,16 +381,6 @@ TEST_F(ScoreTableTest, SaveTellsTheRecordsThatNoLongerMakeTheList) {
     entry->SetName("Best");
     EXPECT_EQ(table.Enter(std::move(entry)).status, WriteStatus::Written);
     EXPECT_TRUE(table.DroppedBySave().empty());
-}
-
-// UTF-16LE with a byte order mark and CRLF, as Windows' registry editor exports.
-std::string Utf16Le(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
 }
 
 std::vector<fs::path> KeptAside(const fs::path& dir) {

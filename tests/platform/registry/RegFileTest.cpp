@@ -4,21 +4,12 @@
 #include <vector>
 
 #include "platform/registry/RegFile.h"
+#include "tests/support/Utf16Le.h"
 
 namespace {
 
 std::vector<std::uint8_t> Bytes(std::string_view text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-// UTF-16LE with a byte order mark, as Windows' registry editor exports.
-std::string Utf16Le(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
 }
 
 // Lines after a header and a key, so that the third line is the one under test.
