@@ -78,6 +78,12 @@ void RescueAtExit() {
         return;
     }
     RunRescues();
+    if (!state.reason.empty()) {
+        // Past the display's end the rest of an orderly exit only tears down Qt's statics, and
+        // some Qt versions comment on that order on standard error: the one line has been said.
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
 }
 
 bool TellsLostDisplay(const QString& text) {

@@ -11,8 +11,8 @@
 // Hooks: an atexit handler, which runs before any static object that the store needs goes, on
 // the thread that called exit; and Qt's message that the connection broke, for Wayland, whose
 // _exit skips atexit. Either runs the rescues once, newest first, and writes one line to standard
-// error in place of Qt's own. A rescue must not touch the display: it works on what its owner
-// noted beforehand and writes only to the store.
+// error in place of Qt's own, and ends the process with status 1 there. A rescue must not touch
+// the display: it works on what its owner noted beforehand and writes only to the store.
 class ExitRescue {
 public:
     // rescue gives a few words on what it saved, or nothing when there was nothing to save.
