@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/qt/KeyCodes.h"
+
 FreshKeysOnly::FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTime,
                              std::chrono::milliseconds quietTime)
     : window(window), settleTime(settleTime), quietTime(quietTime) {
@@ -16,21 +18,6 @@ FreshKeysOnly::FreshKeysOnly(QWidget& window, std::chrono::milliseconds settleTi
 
 FreshKeysOnly::~FreshKeysOnly() {
     qApp->removeEventFilter(this);
-}
-
-bool FreshKeysOnly::IsKeyOfPlay(int key) {
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool FreshKeysOnly::IsInWindow(const QObject* watched) const {
@@ -59,7 +46,7 @@ bool FreshKeysOnly::eventFilter(QObject* watched, QEvent* event) {
     // One key event may pass here once for each widget it propagates to; every answer below is
     // the same at each pass.
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!IsKeyOfPlay(key.key())) {
+    if (ToVirtualKey(key) == 0) {
         // Only the game's keys could be meant for the game: a name typed at once is kept, and
         // once the player writes here the window is theirs.
         if (event->type() == QEvent::KeyPress && !key.text().isEmpty() && key.text()[0].isPrint()) {

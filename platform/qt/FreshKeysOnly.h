@@ -32,7 +32,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool IsKeyOfPlay(int key);
     bool IsInWindow(const QObject* watched) const;
     // Whether a new key may be taken now; once one has been, the player is typing here.
     bool HasSettled() const;
