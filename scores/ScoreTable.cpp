@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/registry/RegFile.h"
 #include "platform/registry/Registry.h"
@@ -54,6 +55,18 @@ std::optional<std::size_t> PairIndex(std::string_view name) {
     return std::nullopt;
 }
 
+// The pair values a save of `listed` entries would not write but the next read would reach.
+std::vector<std::string> PairsBeyond(const Registry& store, std::size_t listed) {
+    std::vector<std::string> beyond;
+    for (const std::string& name : store.ValueNames()) {
+        const std::optional<std::size_t> index = PairIndex(name);
+        if (index && *index >= listed && *index < ScoreTable::MaxEntries) {
+            beyond.push_back(name);
+        }
+    }
+    return beyond;
+}
+
 // The list of the open key, in stored order, up to the first read failure. "Count" is the
 // number of pairs, a DWORD; one far beyond them (dword:ffffffff) is read as far as the pairs go.
 ReadList ReadEntries(const Registry& store) {
@@ -85,12 +98,9 @@ ReadList ReadEntries(const Registry& store) {
     }
     // A save writes the pairs from 0 on: one it would reach that was not read is lost then.
     if (list.unread.empty()) {
-        for (const std::string& name : store.ValueNames()) {
-            const std::optional<std::size_t> index = PairIndex(name);
-            if (index && *index >= list.entries.size() && *index < ScoreTable::MaxEntries) {
-                list.unread = "\"" + name + "\" lies beyond \"Count\"";
-                break;
-            }
+        const std::vector<std::string> beyond = PairsBeyond(store, list.entries.size());
+        if (!beyond.empty()) {
+            list.unread = "\"" + beyond.front() + "\" lies beyond \"Count\"";
         }
     }
     return list;
@@ -174,11 +184,8 @@ WriteResult ScoreTable::Save(std::chrono::milliseconds lockWait) {
         complete = WriteEntries(key, written);
         if (complete && !read.unread.empty()) {
             // Kept in the copy: left behind the new list they would be taken as unread again.
-            for (const std::string& name : key.ValueNames()) {
-                const std::optional<std::size_t> index = PairIndex(name);
-                if (index && *index >= written.size() && *index < MaxEntries) {
-                    complete = key.DeleteValue(name) && complete;
-                }
+            for (const std::string& name : PairsBeyond(key, written.size())) {
+                complete = key.DeleteValue(name) && complete;
             }
         }
         return complete;
