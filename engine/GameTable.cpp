@@ -59,7 +59,7 @@ void TGameTable::Paint() {
     FOriginY = (height() - PictureHeight) / 2;
 
     QPainter painter(&FBackBuffer);
-    QtCanvas canvas(painter, palette());
+    QtCanvas canvas(painter, palette(), &FStamps);
     canvas.SetBrushColor(FBackground);
     canvas.FillRect(0, 0, width(), height());
     DrawCurrentElement(canvas);

@@ -9,6 +9,7 @@
 #include "engine/Board.h"
 #include "engine/BoardSnapshot.h"
 #include "engine/Hexagon.h"
+#include "platform/qt/PolygonStamps.h"
 
 // The board as a widget: the rules of Board, painted through one back buffer. The picture (the
 // border columns, 13 board columns, 20 rows and the bottom border row) is 246 x 387 pixels,
@@ -59,6 +60,7 @@ private:
 
     TColor FBackground = clBtnFace;
     QImage FBackBuffer;
+    PolygonStamps FStamps;  // the cells' pictures, so that a frame copies rather than draws them
     std::int32_t FOriginX = 0;
     std::int32_t FOriginY = 0;
     const Hexagon FBorderCell{BorderColor};

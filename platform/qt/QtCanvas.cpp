@@ -5,9 +5,10 @@
 #include <QVarLengthArray>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/PolygonStamps.h"
 
-QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
-    : painter(painter), palette(palette) {
+QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette, PolygonStamps* stamps)
+    : painter(painter), palette(palette), stamps(stamps) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -38,7 +39,11 @@ void QtCanvas::Polygon(std::span<const Point> points) {
     for (const Point& p : points) {
         corners.append(QPoint(p.x, p.y));
     }
-    painter.drawPolygon(corners.constData(), static_cast<int>(corners.size()));
+    if (stamps) {
+        stamps->Draw(painter, corners);
+    } else {
+        painter.drawPolygon(corners.constData(), static_cast<int>(corners.size()));
+    }
 }
 
 void QtCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,

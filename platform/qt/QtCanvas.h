@@ -5,11 +5,14 @@
 
 #include "engine/Canvas.h"
 
+class PolygonStamps;
+
 // The game's canvas over a QPainter: aliased, one-pixel solid pen, solid brush, so that outlines
-// and fills land exactly on the game's pixel coordinates.
+// and fills land exactly on the game's pixel coordinates. Given stamps, polygons drawn before are
+// copied from them.
 class QtCanvas : public Canvas {
 public:
-    QtCanvas(QPainter& painter, const QPalette& palette);
+    QtCanvas(QPainter& painter, const QPalette& palette, PolygonStamps* stamps = nullptr);
 
     void SetPenColor(TColor color) override;
     void SetBrushColor(TColor color) override;
@@ -20,4 +23,5 @@ public:
 private:
     QPainter& painter;
     const QPalette& palette;
+    PolygonStamps* stamps;
 };
