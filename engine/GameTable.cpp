@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QThread>
 
+#include "engine/Element.h"
 #include "platform/qt/QtCanvas.h"
 
 TGameTable::TGameTable(QWidget* parent) : QWidget(parent) {
@@ -20,13 +21,46 @@ void TGameTable::SetBackground(TColor color) {
 }
 
 void TGameTable::Invalidate() {
-    if (!FShown || Snapshot() != *FShown) {
+    if (!FShown) {
         update();
+    } else if (const BoardSnapshot now = Snapshot(); now != *FShown) {
+        update(ChangedArea(*FShown, now));
     }
 }
 
 BoardSnapshot TGameTable::Snapshot() const {
     return TakeSnapshot(*this, FBlinkRow, {width(), height(), FBackground, palette().cacheKey()});
+}
+
+QRegion TGameTable::ChangedArea(const BoardSnapshot& from, const BoardSnapshot& to) const {
+    if (from.surface != to.surface || from.hiddenRow != to.hiddenRow) {
+        return rect();
+    }
+    // A cell's outline reaches one pixel beyond its 22 x 18 box.
+    const QSize cellArea(Hexagon::Width + 1, Hexagon::Height + 1);
+    QRegion area;
+    if (from.falling != to.falling) {
+        // Any shape in any turn fits the largest matrix, even columns half a cell lower.
+        const QSize elementArea((MaxMatrixSide - 1) * Hexagon::ColumnStep + cellArea.width(),
+                                MaxMatrixSide * Hexagon::Height + Hexagon::Height / 2 + 1);
+        for (const auto& falling : {from.falling, to.falling}) {
+            if (falling) {
+                const std::int32_t oddShift = falling->column % 2 != 0 ? Hexagon::Height / 2 : 0;
+                area += QRect(QPoint(FOriginX + (falling->column + 1) * Hexagon::ColumnStep,
+                                     FOriginY + falling->row * Hexagon::Height + oddShift),
+                              elementArea);
+            }
+        }
+    }
+    for (std::int32_t r = 0; r < Rows; ++r) {
+        for (std::int32_t c = 0; c < Columns; ++c) {
+            if (from.cells[r * Columns + c] != to.cells[r * Columns + c]) {
+                area += QRect(CellPosition(r, c), cellArea);
+            }
+        }
+    }
+    // An element above the board is partly or wholly beyond the widget's edge.
+    return area.intersected(rect());
 }
 
 void TGameTable::BlinkLine(std::int32_t row) {
@@ -71,9 +105,10 @@ void TGameTable::paintEvent(QPaintEvent* event) {
     const BoardSnapshot drawn = Snapshot();
     Paint();
     QPainter(this).drawImage(0, 0, FBackBuffer);
-    if (QRegion(rect()).subtracted(event->region()).isEmpty()) {
+    const QRegion changed = FShown ? ChangedArea(*FShown, drawn) : QRegion(rect());
+    if (changed.subtracted(event->region()).isEmpty()) {
         FShown = drawn;
-    } else if (FShown != drawn) {
+    } else {
         FShown.reset();  // part new, the rest older: the next change paints it whole
     }
 }

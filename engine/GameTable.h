@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 #include "engine/Board.h"
@@ -35,8 +36,8 @@ public:
 
     // Hides the row, shows it again, three times, repainting at once and running pending events.
     void BlinkLine(std::int32_t row) override;
-    // Paints only when the picture would differ from the one on the screen: most ticks move the
-    // falling element by less than a row.
+    // Paints only when the picture would differ from the one on the screen (most ticks move the
+    // falling element by less than a row), and then only where it differs.
     void Invalidate() override;
 
     // What the last paint drew, for the tests and benchmarks that look at pixels.
@@ -52,6 +53,8 @@ protected:
 
 private:
     BoardSnapshot Snapshot() const;
+    // Where the pictures of two snapshots may differ.
+    QRegion ChangedArea(const BoardSnapshot& from, const BoardSnapshot& to) const;
     void DrawElements(Canvas& canvas) const;
     void DrawBorder(Canvas& canvas) const;
     void DrawCurrentElement(Canvas& canvas) const;

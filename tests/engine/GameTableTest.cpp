@@ -266,27 +266,31 @@ TEST_F(GameTableTest, RepaintsWhenWhatItShowsChangesAndOnlyThen) {
         cover.hide();
     };
 
+    // A falling element's change paints a part of the board; the rest of the board is not sent
+    // to the screen again.
+    enum class Painted { Nothing, Part, Whole };
     struct Case {
         const char* what;
         std::function<void()> change;
         int paints;
+        Painted painted;
     };
     const Case cases[] = {
-        {"an exposure", exposeCorner, 1},
-        {"a tick within a row", [&] { table.Tick(40); }, 0},
-        {"a tick into the next row", [&] { table.Tick(500); }, 1},
+        {"an exposure", exposeCorner, 1, Painted::Part},
+        {"a tick within a row", [&] { table.Tick(40); }, 0, Painted::Nothing},
+        {"a tick into the next row", [&] { table.Tick(500); }, 1, Painted::Part},
         {"a move, at the next tick",
          [&] {
              table.MoveRight();
              table.Tick(0);
          },
-         1},
+         1, Painted::Part},
         {"a turn, at the next tick",
          [&] {
              table.Rotate(+1);
              table.Tick(0);
          },
-         1},
+         1, Painted::Part},
         {"a move shown in part by an exposure, then a tick",
          [&] {
              table.MoveLeft();
@@ -294,21 +298,27 @@ TEST_F(GameTableTest, RepaintsWhenWhatItShowsChangesAndOnlyThen) {
              QTest::qWait(20);
              table.Tick(0);
          },
-         2},
-        {"a cell that settles", [&] { table.Tick(30 * 1000); }, 1},
-        {"a tick with nothing falling", [&] { table.Tick(40); }, 0},
-        {"a blink", [&] { table.BlinkLine(19); }, 2 * TGameTable::BlinkPasses},
-        {"a resize", [&] { table.resize(MainWindowBoard + QSize(20, 10)); }, 1},
-        {"a new background", [&] { table.SetBackground(0x0000FF); }, 1},
+         2, Painted::Whole},
+        {"a cell that settles", [&] { table.Tick(30 * 1000); }, 1, Painted::Part},
+        {"a tick with nothing falling", [&] { table.Tick(40); }, 0, Painted::Nothing},
+        {"a blink", [&] { table.BlinkLine(19); }, 2 * TGameTable::BlinkPasses, Painted::Whole},
+        {"a resize", [&] { table.resize(MainWindowBoard + QSize(20, 10)); }, 1, Painted::Whole},
+        {"a new background", [&] { table.SetBackground(0x0000FF); }, 1, Painted::Whole},
     };
     PaintCounter counter(table);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTest::qWait(20);  // whatever was still due
         counter.paints = 0;
+        counter.painted = QRegion();
         c.change();
         QTest::qWait(20);
         EXPECT_EQ(counter.paints, c.paints);
+        const bool whole = QRegion(table.rect()).subtracted(counter.painted).isEmpty();
+        EXPECT_EQ(counter.painted.isEmpty() ? Painted::Nothing
+                  : whole                   ? Painted::Whole
+                                            : Painted::Part,
+                  c.painted);
 
         // The screen holds the very picture the board paints now.
         const QImage screen = table.screen()->grabWindow(table.winId()).toImage();
