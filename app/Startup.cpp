@@ -108,9 +108,22 @@ void PassOn(const HeldMessage& message) {
 
 std::unique_ptr<TesmoApplication> StartApplication(int& argc, char** argv) {
     displayOption = DisplayOption(argc, argv);
+    // The board sends an X server a few small pictures a second. Through shared memory, each one
+    // after the first waits for a round trip (Qt must know the server has read the memory before
+    // drawing into it again), which wakes two threads of ours; over the socket it costs nothing
+    // of the kind. Only the connection opened here reads the setting: it is not handed on to the
+    // programs the game starts, and a player's own setting stands.
+    constexpr const char* NoSharedMemory = "QT_XCB_NO_MITSHM";
+    const bool setByPlayer = qEnvironmentVariableIsSet(NoSharedMemory);
+    if (!setByPlayer) {
+        qputenv(NoSharedMemory, "1");
+    }
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<TesmoApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    if (!setByPlayer) {
+        qunsetenv(NoSharedMemory);
+    }
     for (const HeldMessage& message : heldMessages) {
         PassOn(message);
     }

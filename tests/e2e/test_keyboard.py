@@ -208,8 +208,8 @@ def about_links(tesmo, reader, opened_file):
     focus_after(tesmo, reader, "Tab")  # to the home page
     tesmo.xdotool("key", "space")
     wait_for(lambda: os.path.exists(opened_file) and
-             len(open(opened_file).read().split()) == 2, 5, "both links to open")
-    pages = open(opened_file).read().split()
+             len(open(opened_file).read().splitlines()) == 2, 5, "both links to open")
+    pages = open(opened_file).read().splitlines()
     if not (pages[0].endswith("/software/giftware.html") and pages[1].endswith("/")):
         raise E2eError(f"Enter and Space opened {pages}")
     # Back to OK, which closes the window with Enter.
@@ -224,7 +224,9 @@ def scenario(executable):
         opened = os.path.join(folder, "opened")
         browser = os.path.join(folder, "browser")
         with open(browser, "w") as script:
-            script.write(f'#!/bin/sh\necho "$1" >> {opened}\n')
+            # The game's own painting setting is not for the programs it starts.
+            script.write(f'#!/bin/sh\necho "$1${{QT_XCB_NO_MITSHM+ with QT_XCB_NO_MITSHM}}" '
+                         f'>> {opened}\n')
         os.chmod(browser, 0o755)
         environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "BROWSER": browser}
         with Tesmo(executable, environment=environment) as tesmo:
