@@ -12,7 +12,8 @@ Wake-ups are the context switches of all the process's threads (voluntary and no
 with the voluntary ones (the thread slept and was woken) in brackets: the others are preemptions,
 which grow with the machine's load; CPU is the share of one core. Several runs, alternating the builds' order; then the medians.
 
-    bench/wakeups.py [--runs N] [--seconds S] [--before DIR] [--peer COMMAND] [DIR]
+    bench/wakeups.py [--runs N] [--seconds S] [--scenarios A,B] [--before DIR] [--peer COMMAND]
+                     [DIR]
 
 DIR is a build directory (build by default) holding bin/tesmo and bin/tesmo_virtual_pad; --before
 names another, built from an earlier commit with bench/VirtualPadGame.cpp added. --peer is
@@ -147,6 +148,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--scenarios", default=",".join(SCENARIOS),
+                        help="which of " + ", ".join(SCENARIOS) + " to measure")
     parser.add_argument("--before", help="build directory of an earlier commit")
     parser.add_argument("--peer", help="command of another game, measured in play")
     parser.add_argument("--peer-start", default="492,536",
@@ -155,12 +158,13 @@ def main():
     args = parser.parse_args()
     builds = [args.build] + ([args.before] if args.before else [])
     start_at = tuple(int(v) for v in args.peer_start.split(","))
+    scenarios = [s for s in SCENARIOS if s in args.scenarios.split(",")]
 
     results = {}
     for run in range(1, args.runs + 1):
         order = builds[::-1] if run % 2 == 0 else builds
         for build in order:
-            for scenario in SCENARIOS:
+            for scenario in scenarios:
                 for attempt in range(3):
                     try:
                         figures = measure_tesmo(build, scenario, args.seconds)
@@ -182,7 +186,7 @@ def main():
     names = builds + ([args.peer] if args.peer else [])
     print(f"  {'':14}" + "".join(f"{name[-28:]:>30}" for name in names))
     medians = {}
-    for scenario in SCENARIOS:
+    for scenario in scenarios:
         line = f"  {scenario:14}"
         for name in names:
             rows = results.get((name, scenario))
