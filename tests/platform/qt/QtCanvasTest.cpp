@@ -16,6 +16,7 @@ namespace {
 struct Scene {
     qreal scale;
     QPointF shift;  // a translation of the painter, in its own coordinates
+    qreal opacity = 1;
 };
 
 // Cells as a frame has them, overlapping their neighbours' outlines, cut at every edge of the
@@ -52,6 +53,7 @@ QImage Drawn(const Scene& scene, PolygonStamps* stamps) {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.translate(scene.shift);
+    painter.setOpacity(scene.opacity);
     const QPalette palette;
     QtCanvas canvas(painter, palette, stamps);
     DrawCells(canvas);
@@ -82,10 +84,12 @@ TEST(QtCanvasTest, StampedPolygonsHaveThePixelsOfDrawnOnes) {
         {2, {0.5, 0}},  // half a logical pixel is a whole device pixel
         {1.5, {0, 0}},  // no whole device pixels
         {1, {0.25, 0}},
+        {1, {0, 0}, 0.5},  // an outline half seen over its fill, not over what lies under
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << "scale " << scene.scale << ", shifted by ("
-                                        << scene.shift.x() << ", " << scene.shift.y() << ")");
+                                        << scene.shift.x() << ", " << scene.shift.y()
+                                        << "), opacity " << scene.opacity);
         PolygonStamps stamps;
         const QImage drawn = Drawn(scene, nullptr);
         for (const char* frame : {"stamps made in this frame", "stamps kept from a frame before"}) {
