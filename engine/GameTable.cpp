@@ -45,10 +45,7 @@ QRegion TGameTable::ChangedArea(const BoardSnapshot& from, const BoardSnapshot& 
                                 MaxMatrixSide * Hexagon::Height + Hexagon::Height / 2 + 1);
         for (const auto& falling : {from.falling, to.falling}) {
             if (falling) {
-                const std::int32_t oddShift = falling->column % 2 != 0 ? Hexagon::Height / 2 : 0;
-                area += QRect(QPoint(FOriginX + (falling->column + 1) * Hexagon::ColumnStep,
-                                     FOriginY + falling->row * Hexagon::Height + oddShift),
-                              elementArea);
+                area += QRect(ElementPosition(falling->column, falling->row), elementArea);
             }
         }
     }
@@ -124,12 +121,16 @@ void TGameTable::DrawCurrentElement(Canvas& canvas) const {
     if (!current) {
         return;
     }
+    const QPoint at = ElementPosition(current->GetColumn(), current->GetRow());
+    current->Draw(canvas, at.x(), at.y());
+}
+
+QPoint TGameTable::ElementPosition(std::int32_t column, std::int32_t row) const {
     // Element::Draw staggers its even matrix columns; an odd board column adds half a cell
     // more, which together puts every cell where the board's parity rule places it.
-    const std::int32_t column = current->GetColumn();
     const std::int32_t oddShift = column % 2 != 0 ? Hexagon::Height / 2 : 0;
-    current->Draw(canvas, FOriginX + (column + 1) * Hexagon::ColumnStep,
-                  FOriginY + current->GetRow() * Hexagon::Height + oddShift);
+    return {FOriginX + (column + 1) * Hexagon::ColumnStep,
+            FOriginY + row * Hexagon::Height + oddShift};
 }
 
 void TGameTable::DrawElements(Canvas& canvas) const {

@@ -60,6 +60,8 @@ private:
     void DrawCurrentElement(Canvas& canvas) const;
     // Top-left corner of board cell (row, column); column -1 and 13 are the border columns.
     QPoint CellPosition(std::int32_t row, std::int32_t column) const;
+    // Top-left corner of the matrix of an element in the column, drawn in the row.
+    QPoint ElementPosition(std::int32_t column, std::int32_t row) const;
 
     TColor FBackground = clBtnFace;
     QImage FBackBuffer;
