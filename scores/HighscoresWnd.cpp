@@ -97,7 +97,6 @@ void THighscoresWin::FitToTexts() {
     const QSize listSize(std::max(DesignedListSize.width(), columnsWidth + frame),
                          std::max(DesignedListSize.height(),
                                   header.sizeHint().height() + ListedRows * rowHeight + frame));
-    list.resize(listSize);
     const QSize grown = listSize - DesignedListSize;
 
     const QSize client = (DesignedClientSize + grown).expandedTo(QSize(WholeTitleWidth(*this), 0));

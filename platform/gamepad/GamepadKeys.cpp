@@ -149,16 +149,21 @@ bool GamepadKeys::WatchControllers() {
     std::map<std::string, std::unique_ptr<DeviceNodeWatch>> watched;
     bool allWake = true;
     for (const std::string& node : controllers.DeviceNodes()) {
-        if (auto it = deviceNodes.find(node); it != deviceNodes.end() && !node.empty()) {
-            watched.insert(deviceNodes.extract(it));
-        } else if (!node.empty()) {
-            // Queued: the watch that wakes us may be replaced by the read it asks for.
-            watched.emplace(node, std::make_unique<DeviceNodeWatch>(node, [this] {
-                                QMetaObject::invokeMethod(this, &GamepadKeys::Read,
-                                                          Qt::QueuedConnection);
-                            }));
+        if (node.empty()) {
+            allWake = false;
+            continue;
         }
-        allWake = allWake && !node.empty() && watched[node]->IsWatching();
+        std::unique_ptr<DeviceNodeWatch>& watch = watched[node];
+        if (auto kept = deviceNodes.find(node); kept != deviceNodes.end()) {
+            watch = std::move(kept->second);
+            deviceNodes.erase(kept);
+        } else if (!watch) {
+            // Queued: the watch that wakes us may be replaced by the read it asks for.
+            watch = std::make_unique<DeviceNodeWatch>(node, [this] {
+                QMetaObject::invokeMethod(this, &GamepadKeys::Read, Qt::QueuedConnection);
+            });
+        }
+        allWake = allWake && watch->IsWatching();
     }
     deviceNodes = std::move(watched);
     return allWake;
