@@ -237,9 +237,3 @@ void Board::Drop() {
     Invalidate();
 }
 
-const Hexagon* Board::GetCell(std::int32_t row, std::int32_t column) const {
-    if (row < 0 || row >= Rows || column < 0 || column >= Columns) {
-        return nullptr;
-    }
-    return cells[row][column].get();
-}

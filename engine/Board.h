@@ -74,8 +74,14 @@ public:
     void Rotate(std::int32_t step);
     void Drop();
 
-    // The settled cell, or null (also outside the grid).
-    const Hexagon* GetCell(std::int32_t row, std::int32_t column) const;
+    // The settled cell, or null (also outside the grid). Inline: a display compares every cell
+    // on each tick.
+    const Hexagon* GetCell(std::int32_t row, std::int32_t column) const {
+        if (row < 0 || row >= Rows || column < 0 || column >= Columns) {
+            return nullptr;
+        }
+        return cells[row][column].get();
+    }
     const Element* GetCurrent() const { return current.get(); }
     RowsPerSecond GetSpeed() const { return speed; }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QThread>
+#include <QtMath>
 #include <algorithm>
 
 #include "engine/Element.h"
@@ -90,13 +91,14 @@ void TGameTable::BlinkLine(std::int32_t row) {
     }
 }
 
-void TGameTable::Paint() {
+void TGameTable::Paint(const std::optional<QRegion>& area) {
     // On a scaled screen the buffer has the screen's pixels and the painter maps the picture's
     // coordinates onto them, so the aliased cells are as sharp as the text around them.
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     // Integer division truncates toward zero, also for a widget smaller than the picture.
     const QPoint origin((width() - PictureWidth) / 2, (height() - PictureHeight) / 2);
+    std::optional<QRegion> within = area;
     if (FBackBuffer.size() != devicePixels || FBackBuffer.devicePixelRatio() != ratio ||
         origin != GetOrigin()) {
         FBackBuffer = QImage(devicePixels, QImage::Format_RGB32);
@@ -104,16 +106,22 @@ void TGameTable::Paint() {
         FOriginX = origin.x();
         FOriginY = origin.y();
         BuildBorderPicture();
+        within.reset();  // nothing of the old buffer is of use
     }
     {
         QPainter painter(&FBackBuffer);
+        if (within) {
+            // The rest of the buffer holds what the screen shows: a move repaints the cells it
+            // touched, not the whole picture.
+            painter.setClipRegion(*within);
+        }
         QtCanvas canvas(painter, palette(), &FStamps);
         canvas.SetBrushColor(FBackground);
         canvas.FillRect(0, 0, width(), height());
         DrawCurrentElement(canvas);
         DrawElements(canvas);
     }
-    DrawBorder();
+    DrawBorder(within ? within->boundingRect() : rect());
 }
 
 void TGameTable::BuildBorderPicture() {
@@ -143,15 +151,21 @@ void TGameTable::BuildBorderPicture() {
     }
 }
 
-void TGameTable::DrawBorder() {
-    if (FBorderRuns.empty()) {
-        return;
-    }
-    // Both pictures have the same pixels and layout: a run is at the same offset in each.
+void TGameTable::DrawBorder(const QRect& area) {
+    // Both pictures have the same pixels and layout: a run is at the same offset in each. A run
+    // copied beyond the area does no harm, as the border is over everything else.
+    const qreal ratio = FBackBuffer.devicePixelRatio();
+    const QRect onDevice(
+        QPoint(qFloor(area.left() * ratio) - 1, qFloor(area.top() * ratio) - 1),
+        QPoint(qCeil((area.right() + 1) * ratio), qCeil((area.bottom() + 1) * ratio)));
     const uchar* from = FBorderPicture.constBits();
     uchar* to = FBackBuffer.bits();
     const qsizetype lineBytes = FBackBuffer.bytesPerLine();
     for (const BorderRun& run : FBorderRuns) {
+        if (run.row < onDevice.top() || run.row > onDevice.bottom() ||
+            run.left > onDevice.right() || run.left + run.length <= onDevice.left()) {
+            continue;
+        }
         const qsizetype at = run.row * lineBytes + run.left * qsizetype{sizeof(QRgb)};
         std::copy_n(from + at, run.length * sizeof(QRgb), to + at);
     }
@@ -159,7 +173,7 @@ void TGameTable::DrawBorder() {
 
 void TGameTable::paintEvent(QPaintEvent* event) {
     const BoardSnapshot drawn = Snapshot();
-    Paint();
+    Paint(event->region());
     QPainter(this).drawImage(0, 0, FBackBuffer);
     const QRegion changed = FShown ? ChangedArea(*FShown, drawn) : QRegion(rect());
     if (changed.subtracted(event->region()).isEmpty()) {

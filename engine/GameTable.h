@@ -46,8 +46,9 @@ public:
     QPoint GetOrigin() const { return {FOriginX, FOriginY}; }
     std::int32_t GetBlinkRow() const { return FBlinkRow; }
 
-    // Builds the whole picture in the back buffer; the paint event then copies it to the screen.
-    void Paint();
+    // Builds the picture in the back buffer, within the area or whole; the paint event then
+    // copies it to the screen.
+    void Paint(const std::optional<QRegion>& area = std::nullopt);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,8 +58,9 @@ private:
     // Where the pictures of two snapshots may differ.
     QRegion ChangedArea(const BoardSnapshot& from, const BoardSnapshot& to) const;
     void DrawElements(Canvas& canvas) const;
-    // Copies the border from its picture; it is drawn over everything, so only its own pixels.
-    void DrawBorder();
+    // Copies the border from its picture, over the area at least; it is drawn over everything,
+    // so only its own pixels.
+    void DrawBorder(const QRect& area);
     void DrawBorderCells(Canvas& canvas) const;
     // Drawn again whenever the back buffer is made anew: its size, scale or origin changed.
     void BuildBorderPicture();

@@ -19,6 +19,9 @@ public:
     explicit Backdrop(QLabel& label) : QObject(&label), label(label) {
         setObjectName(QLatin1String(Name));
         label.setAttribute(Qt::WA_OpaquePaintEvent);
+        // A label that may change its size asks its parent to lay it out anew with every text,
+        // one more event every second for a clock.
+        label.setFixedSize(label.size());
         label.installEventFilter(this);
         label.parentWidget()->installEventFilter(this);
     }

@@ -8,5 +8,5 @@ class QString;
 // clock's new second repaints a few digits, not the whole label. Beneath them the label shows a
 // picture of its parent kept from the first showing, so that the parent, whose frame costs
 // more to paint than the figure, is not painted again. What the label shows is the same as with
-// its full contents over its parent.
+// its full contents over its parent. The label keeps the size it has.
 void ShowFigure(QLabel& label, const QString& text);

@@ -40,7 +40,7 @@ QPoint TopLeftOf(std::span<const QPoint> corners) {
 void PolygonStamps::Draw(QPainter& painter, std::span<const QPoint> corners) {
     const std::optional<int> scale = WholePixelScale(painter);
     // A stamp is an opaque fill under a solid outline, laid over what is there.
-    if (corners.empty() || !scale || painter.hasClipping() ||
+    if (corners.empty() || !scale ||
         painter.pen().style() != Qt::SolidLine || painter.brush().style() != Qt::SolidPattern ||
         painter.opacity() != 1 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver) {

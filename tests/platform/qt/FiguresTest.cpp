@@ -1,5 +1,6 @@
 #include <string>
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +30,19 @@ std::string Describe(const QRegion& region) {
            std::to_string(box.x()) + ", " + std::to_string(box.y());
 }
 
+// Counts the requests for a new layout that reach the watched widget.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
 QRegion ChangedPixels(const QImage& before, const QImage& after) {
     QRegion changed;
     for (int y = 0; y < after.height(); ++y) {
@@ -42,7 +56,7 @@ QRegion ChangedPixels(const QImage& before, const QImage& after) {
 }
 
 // A new figure repaints every pixel that changed, and where the figure keeps its size only the
-// figure's own box; the group box beneath is never painted again.
+// figure's own box; the group box beneath is never painted again, nor laid out.
 TEST(ShowFigureTest, RepaintsWhatChangedAndNoMore) {
     struct Case {
         const char* shown;
@@ -67,6 +81,7 @@ TEST(ShowFigureTest, RepaintsWhatChangedAndNoMore) {
 
         QRegion painted;
         int boxPainted = 0;
+        const LayoutRequests boxLayouts(display.box);
         {
             const PaintCounter labelPaints(*display.label);
             const PaintCounter boxPaints(display.box);
@@ -80,6 +95,7 @@ TEST(ShowFigureTest, RepaintsWhatChangedAndNoMore) {
 
         EXPECT_EQ(display.label->text(), QString::fromLatin1(c.next));
         EXPECT_EQ(boxPainted, 0);
+        EXPECT_EQ(boxLayouts.count, 0);
         const QRegion changed = ChangedPixels(before, after);
         EXPECT_TRUE(changed.subtracted(painted).isEmpty())
             << "changed but not repainted: " << Describe(changed.subtracted(painted));
