@@ -3,7 +3,8 @@ without warnings and without a hardening flag given twice; the install tree unde
 copyright notice, changelog and manual page, owned by root; the control data (name, version,
 section, dependencies computed from the binaries, Qt's wayland plugin recommended) and no
 maintainer script; every ELF file hardened as Debian builds its own and stripped as dh_strip does;
-no tag at all from `lintian -I --pedantic` on the source and binary packages (the two notes on
+no tag at all from `lintian -I --pedantic` on the source and binary packages but, on a release
+after Debian 12, the note that its policy is newer than the package's (the two notes on
 the application id, that it may not be reverse DNS and holds a capital letter, come from
 appstreamcli, which the install tree's test runs).
 
@@ -194,8 +195,25 @@ def main(changes, work_dir, build_log):
                              capture_output=True, text=True)
     report = (lintian.stdout + lintian.stderr).strip()
     print(f"lintian -I --pedantic:\n{report}" if report else "lintian -I --pedantic: no tags")
-    tags = [line for line in report.splitlines() if re.match(r"[EWIPXCON]: ", line)]
+    tags = [line for line in report.splitlines() if re.match(r"[EWIPXCON]: ", line)
+            and not names_a_newer_policy(line, standards_version(changes))]
     check(not tags and lintian.returncode == 0, "lintian tags:\n" + "\n".join(tags))
+
+
+def standards_version(changes):
+    """The policy version the source package says it follows, from its .dsc beside changes."""
+    dsc = glob.glob(os.path.join(os.path.dirname(changes), "tesmo_*.dsc"))
+    check(len(dsc) == 1, f"source packages beside {changes}: {dsc}")
+    with open(dsc[0], encoding="utf-8") as file:
+        found = re.search(r"^Standards-Version: (\S+)$", file.read(), re.MULTILINE)
+    check(found, f"{dsc[0]} names no Standards-Version")
+    return found.group(1)
+
+
+def names_a_newer_policy(tag, version):
+    """The package follows the policy of Debian 12, the oldest release it is built on. A later
+    release's lintian notes that its own policy is newer, and that note is all it may say."""
+    return re.match(rf"I: tesmo source: out-of-date-standards-version {re.escape(version)} ", tag)
 
 
 if __name__ == "__main__":
