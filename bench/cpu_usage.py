@@ -5,13 +5,16 @@ share of one core each process used. Several runs, then the median. Given a seco
 earlier commit's, say), measures it in the same runs, alternating which goes first, and gives the
 ratio: machines differ too much for absolute figures to compare between them.
 
-    bench/cpu_usage.py [--runs N] [--seconds S] [--space] [--peer COMMAND]
+    bench/cpu_usage.py [--runs N] [--seconds S] [--space] [--peer COMMAND] [--floor]
                        [path/to/tesmo [path/to/other/tesmo]]
 
 --space holds Space (fast fall) while measuring; the pieces pile up at the left edge, so keep S at
 6 or less, or the game ends before the measuring does. --peer adds another falling-block game,
 measured in play in the same runs as wakeups.py measures it (--peer-start is where its new-game
-button lies in its window), and gives each build's share as a fraction of the peer's.
+button lies in its window), and gives each build's share as a fraction of the peer's. --floor adds
+the floor that Qt itself sets for play at the start speed, the bare Qt window beside the first
+build (tesmo_bare_window --play: a clock's label and a moving hexagon, each once a second), and
+gives each build's share as a multiple of it.
 """
 
 import argparse
@@ -28,6 +31,8 @@ from wakeups import measure_peer  # noqa: E402
 
 # The window's first paints after Start are not play.
 SETTLE = 0.5
+# Where the bare window is clicked, as a peer's new-game button is: its painted area.
+FLOOR_CLICK = (150, 150)
 
 
 def cpu_ns(pid):
@@ -64,13 +69,22 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--space", action="store_true")
     add_peer_arguments(parser)
+    parser.add_argument("--floor", action="store_true",
+                        help="measure the bare Qt window in play beside the first build")
     parser.add_argument("builds", nargs="*", default=["build/bin/tesmo"])
     args = parser.parse_args()
     if len(args.builds) > 2 or not all(os.access(b, os.X_OK) for b in args.builds):
         parser.error("give one or two executables")
+    floor_command = None
+    if args.floor:
+        bare = os.path.join(os.path.dirname(os.path.abspath(args.builds[0])), "tesmo_bare_window")
+        if not os.access(bare, os.X_OK):
+            parser.error(f"no bare window at {bare}: build with -DTESMO_BENCH=ON")
+        floor_command = f"{bare} --play"
 
     shares = {build: ([], []) for build in args.builds}
     peer_shares = []
+    floor_shares = []
     for run in range(1, args.runs + 1):
         # The second build goes first in every other run, so that a drift of the machine hits
         # both.
@@ -92,6 +106,10 @@ def main():
         if args.peer:
             peer_shares.append(measure_peer(args.peer, args.peer_start, args.seconds)[2])
             line += f"  {args.peer} {peer_shares[-1]:.3f}%"
+        if floor_command:
+            # A click in the painted area does nothing there.
+            floor_shares.append(measure_peer(floor_command, FLOOR_CLICK, args.seconds)[2])
+            line += f"  bare Qt window {floor_shares[-1]:.3f}%"
         print(line, flush=True)
 
     mode = "with Space held" if args.space else "at the start speed"
@@ -105,6 +123,11 @@ def main():
         print(f"  {args.peer}: game {peer:.3f}%")
         for build in args.builds:
             print(f"  {build} / {args.peer}: game {medians[build][0] / peer:.3f}")
+    if floor_command:
+        floor = statistics.median(floor_shares)
+        print(f"  bare Qt window in play: {floor:.3f}%")
+        for build in args.builds:
+            print(f"  {build} / bare Qt window: game {medians[build][0] / floor:.2f}")
     if len(args.builds) == 2:
         first, second = (medians[b] for b in args.builds)
         ratios = [f"{a / b:.2f}" if b > 0 else "n/a" for a, b in zip(first, second)]
