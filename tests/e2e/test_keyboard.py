@@ -126,8 +126,9 @@ def main_window_by_tab(tesmo, reader, app):
         raise E2eError("Tab did not go from the board to Stop and Pause in a running game")
     tesmo.xdotool("key", "--delay", "120", "space", "Return", "Left", "Right", "Up", "Down")
     reader.listen(0.5)
-    if reader.take_focus() or not enabled(find(app, pyatspi.ROLE_PUSH_BUTTON, "Pause")):
-        raise E2eError("a key of play pressed the focused Pause or moved the focus")
+    moved = reader.take_focus()
+    if moved or not enabled(find(app, pyatspi.ROLE_PUSH_BUTTON, "Pause")):
+        raise E2eError(f"a key of play pressed the focused Pause or moved the focus to {moved}")
 
     reader.take_told()
     tesmo.xdotool("key", "alt+p")
@@ -136,8 +137,11 @@ def main_window_by_tab(tesmo, reader, app):
     focus_after(tesmo, reader, "Tab")  # to Restart or Stop, whichever follows
     tesmo.xdotool("key", "--delay", "120", "space", "Return", "Left", "Right")
     reader.listen(0.5)
-    if not enabled(restart) or not enabled(stop) or reader.take_focus():
-        raise E2eError("a key of play pressed a button of the paused game or moved the focus")
+    moved = reader.take_focus()
+    if not enabled(restart) or not enabled(stop) or moved:
+        raise E2eError(f"a key of play pressed a button of the paused game or moved the focus: "
+                       f"Restart {'enabled' if enabled(restart) else 'disabled'}, Stop "
+                       f"{'enabled' if enabled(stop) else 'disabled'}, focus went to {moved}")
     reader.take_focus()
     tesmo.xdotool("key", "alt+r")
     reader.wait("news of the restart", lambda: "Game resumed." in reader.told)
