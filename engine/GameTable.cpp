@@ -125,40 +125,41 @@ void TGameTable::Paint(const std::optional<QRegion>& area) {
 }
 
 void TGameTable::BuildBorderPicture() {
-    FBorderPicture = QImage(FBackBuffer.size(), QImage::Format_ARGB32_Premultiplied);
-    FBorderPicture.setDevicePixelRatio(FBackBuffer.devicePixelRatio());
-    FBorderPicture.fill(Qt::transparent);
+    QImage picture(FBackBuffer.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(FBackBuffer.devicePixelRatio());
+    picture.fill(Qt::transparent);
     {
-        QPainter painter(&FBorderPicture);
+        QPainter painter(&picture);
         QtCanvas canvas(painter, palette(), &FStamps);
         DrawBorderCells(canvas);
     }
-    // The cells are aliased: each pixel is the border's own or untouched, never a blend.
+    // The cells are aliased: each pixel is the border's own or untouched, never a blend. Only
+    // the border's pixels are kept, a fifth of the picture's.
     FBorderRuns.clear();
-    for (int y = 0; y < FBorderPicture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(FBorderPicture.constScanLine(y));
-        for (int x = 0; x < FBorderPicture.width();) {
+    FBorderPixels.clear();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
             if (qAlpha(line[x]) == 0) {
                 ++x;
                 continue;
             }
             const int left = x;
-            while (x < FBorderPicture.width() && qAlpha(line[x]) != 0) {
+            while (x < picture.width() && qAlpha(line[x]) != 0) {
                 ++x;
             }
-            FBorderRuns.push_back({y, left, x - left});
+            FBorderRuns.push_back({y, left, x - left, FBorderPixels.size()});
+            FBorderPixels.insert(FBorderPixels.end(), line + left, line + x);
         }
     }
 }
 
 void TGameTable::DrawBorder(const QRect& area) {
-    // Both pictures have the same pixels and layout: a run is at the same offset in each. A run
-    // copied beyond the area does no harm, as the border is over everything else.
+    // A run copied beyond the area does no harm, as the border is over everything else.
     const qreal ratio = FBackBuffer.devicePixelRatio();
     const QRect onDevice(
         QPoint(qFloor(area.left() * ratio) - 1, qFloor(area.top() * ratio) - 1),
         QPoint(qCeil((area.right() + 1) * ratio), qCeil((area.bottom() + 1) * ratio)));
-    const uchar* from = FBorderPicture.constBits();
     uchar* to = FBackBuffer.bits();
     const qsizetype lineBytes = FBackBuffer.bytesPerLine();
     for (const BorderRun& run : FBorderRuns) {
@@ -166,8 +167,8 @@ void TGameTable::DrawBorder(const QRect& area) {
             run.left > onDevice.right() || run.left + run.length <= onDevice.left()) {
             continue;
         }
-        const qsizetype at = run.row * lineBytes + run.left * qsizetype{sizeof(QRgb)};
-        std::copy_n(from + at, run.length * sizeof(QRgb), to + at);
+        std::copy_n(FBorderPixels.data() + run.first, run.length,
+                    reinterpret_cast<QRgb*>(to + run.row * lineBytes) + run.left);
     }
 }
 

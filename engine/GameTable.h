@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -76,15 +77,16 @@ private:
     std::int32_t FOriginX = 0;
     std::int32_t FOriginY = 0;
     const Hexagon FBorderCell{BorderColor};
-    // The border as the back buffer's pixels would have it, with the runs of each row it covers:
-    // some fifty hexagons that never change, copied instead of drawn on every paint.
+    // The border's pixels as the back buffer would have them, run by run along each row it
+    // covers: some fifty hexagons that never change, copied instead of drawn on every paint.
     struct BorderRun {
         int row;
         int left;
         int length;
+        std::size_t first;  // of its pixels in FBorderPixels
     };
-    QImage FBorderPicture;
     std::vector<BorderRun> FBorderRuns;
+    std::vector<QRgb> FBorderPixels;
     std::int32_t FBlinkRow = -1;
     // What the picture on the screen was drawn from; none when it is not all of one picture.
     std::optional<BoardSnapshot> FShown;
