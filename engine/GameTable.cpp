@@ -105,7 +105,7 @@ void TGameTable::Paint(const std::optional<QRegion>& area) {
         FBackBuffer.setDevicePixelRatio(ratio);
         FOriginX = origin.x();
         FOriginY = origin.y();
-        BuildBorderPicture();
+        BuildBorderRuns();
         within.reset();  // nothing of the old buffer is of use
     }
     {
@@ -124,7 +124,7 @@ void TGameTable::Paint(const std::optional<QRegion>& area) {
     DrawBorder(within ? within->boundingRect() : rect());
 }
 
-void TGameTable::BuildBorderPicture() {
+void TGameTable::BuildBorderRuns() {
     QImage picture(FBackBuffer.size(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(FBackBuffer.devicePixelRatio());
     picture.fill(Qt::transparent);

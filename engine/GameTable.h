@@ -64,7 +64,7 @@ private:
     void DrawBorder(const QRect& area);
     void DrawBorderCells(Canvas& canvas) const;
     // Drawn again whenever the back buffer is made anew: its size, scale or origin changed.
-    void BuildBorderPicture();
+    void BuildBorderRuns();
     void DrawCurrentElement(Canvas& canvas) const;
     // Top-left corner of board cell (row, column); column -1 and 13 are the border columns.
     QPoint CellPosition(std::int32_t row, std::int32_t column) const;
