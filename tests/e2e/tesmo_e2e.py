@@ -47,6 +47,11 @@ SCORE_KEY = PROGRAM_KEY + "\\Score"
 MAIN_PLACEMENT_KEY = PROGRAM_KEY + "\\Forms\\TMainWin"
 STORE_HEADER = "Windows Registry Editor Version 5.00"
 
+# What LeakSanitizer leaves unreported of Qt's AT-SPI bridge, in a sanitizer build's runs that
+# turn the bridge on.
+ATSPI_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                  "lsan-atspi.supp")
+
 TOOL_TIMEOUT = 10
 # A sanitizer build runs the program several times slower: the time it is given to start and to
 # end stretches by this factor, which its ctest sets.
@@ -442,14 +447,31 @@ class Tesmo:
         if self.stderr_closed:
             read_end, stderr = os.pipe()
             os.close(read_end)
+        environment = {**self._env, **self.environment}
+        if "QT_LINUX_ACCESSIBILITY_ALWAYS_ON" in environment and "LSAN_OPTIONS" in environment:
+            environment["LSAN_OPTIONS"] = self._with_atspi_suppressions(environment["LSAN_OPTIONS"])
         try:
-            self._app = subprocess.Popen([self.executable, *self.arguments],
-                                         env={**self._env, **self.environment},
+            self._app = subprocess.Popen([self.executable, *self.arguments], env=environment,
                                          stdin=subprocess.DEVNULL, stdout=self._app_log,
                                          stderr=stderr, preexec_fn=self._prepare_child)
         finally:
             if self.stderr_closed:
                 os.close(stderr)
+
+    def _with_atspi_suppressions(self, lsan_options):
+        """lsan_options with its suppressions file joined by those of Qt's AT-SPI bridge, in a
+        file of this run's own."""
+        options = lsan_options.split(":")
+        joined = os.path.join(self._tmp, "lsan.supp")
+        with open(joined, "w") as out:
+            for index, option in enumerate(options):
+                if option.startswith("suppressions="):
+                    with open(option.split("=", 1)[1]) as own:
+                        out.write(own.read() + "\n")
+                    options[index] = ""
+            with open(ATSPI_SUPPRESSIONS) as atspi:
+                out.write(atspi.read())
+        return ":".join([option for option in options if option] + [f"suppressions={joined}"])
 
     def _prepare_child(self):
         _die_with_parent()
