@@ -6,10 +6,12 @@ XDamage until the falling piece stands in another column, for
   held  the key released 100 ms after its press
 
 of this build, of an earlier one and of a peer game in the same run, each on its own Xvfb.
-A move is told from a fall by the columns of the window's coloured pixels: a move changes how
-many stand in each column of the screen, a fall does not. A sample whose count of coloured
-pixels changes by more than a tenth (a piece entering, settling, a row going) is left out and
-taken again.
+A move is told from a fall by the columns of the window's coloured pixels: a move takes them out
+of some columns of the screen and into others, a fall does not. A change that only adds or only
+takes away (a piece coming into view, rows going), or that changes the count of coloured pixels
+by more than a tenth (a piece settling), is left out and the sample taken again: a key pressed
+while no piece can move would otherwise count the next piece's coming as its move. Tesmo is
+watched on its board only; a peer game, whose layout the bench does not know, in its whole window.
 
     bench/key_latency.py [--samples N] [--before EXECUTABLE] [--peer COMMAND]
                          [--peer-start X,Y] [EXECUTABLE]
@@ -34,7 +36,7 @@ from Xlib.ext import damage, xtest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 from peer_game import add_peer_arguments, peer_game  # noqa: E402
-from tesmo_e2e import E2eError, Tesmo  # noqa: E402
+from tesmo_e2e import BOARD_AREA, E2eError, Tesmo  # noqa: E402
 
 HOLD = 0.100
 # A move not seen by then was blocked by a wall or a settled piece: taken again.
@@ -45,17 +47,18 @@ INTO_VIEW = 4.0
 PAUSE = (0.2, 0.6)
 SATURATED = 40  # spread of a pixel's channels that makes it coloured, not grey or text
 # Coloured pixels that change columns in a move (a piece's side at least), more than the shading
-# of a piece drawn between two rows moves; a move keeps the count of coloured pixels within
-# this share.
+# of a piece drawn between two rows moves; a move takes at least half of them out of columns and
+# puts half into others, and keeps the count of coloured pixels within this share.
 MOVED = 150
 STEADY = 0.1
 KINDS = ("tap", "held")
 
 
 class Screen:
-    """One program's window, its keys through XTest and the screen's damage."""
+    """One program's window, or the part of it that shows the board, its keys through XTest and
+    the screen's damage."""
 
-    def __init__(self, display_name, window_id):
+    def __init__(self, display_name, window_id, board=None):
         self.display = xdisplay.Display(display_name)
         for extension in ("XTEST", "DAMAGE"):
             if not self.display.has_extension(extension):
@@ -66,6 +69,11 @@ class Screen:
         geometry = window.get_geometry()
         origin = root.translate_coords(window, 0, 0)
         self.area = (origin.x, origin.y, geometry.width, geometry.height)
+        if board:
+            # The rest of the window changes too: a new piece in the preview takes coloured
+            # pixels out of some columns and into others, as a move does.
+            left, top, width, height = board
+            self.area = (origin.x + left, origin.y + top, width, height)
         self.root = root
         # The root's damage counts whatever any window draws, GL children included.
         self.damage = root.damage_create(damage.DamageReportRawRectangles)
@@ -118,9 +126,12 @@ class Screen:
                     continue
                 seen = time.perf_counter()
                 after = self.columns()
-                if numpy.abs(after - before).sum() >= MOVED:
+                change = after - before
+                if numpy.abs(change).sum() >= MOVED:
+                    into, out_of = change[change > 0].sum(), -change[change < 0].sum()
                     steady = abs(after.sum() - before.sum()) <= STEADY * before.sum()
-                    outcome = seen - pressed if steady else "disturbed"
+                    moved = min(into, out_of) >= MOVED / 2
+                    outcome = seen - pressed if steady and moved else "disturbed"
         if release_at is not None:
             time.sleep(max(release_at - time.perf_counter(), 0))
             self.send(key, False)
@@ -158,7 +169,9 @@ def measure_tesmo(executable, samples):
         tesmo.xdotool("windowfocus", "--sync", tesmo.window)
         tesmo.start_game()
         time.sleep(INTO_VIEW)
-        screen = Screen(tesmo._env["DISPLAY"], int(tesmo.window))
+        left, top, width, height = BOARD_AREA
+        screen = Screen(tesmo._env["DISPLAY"], int(tesmo.window),
+                        (left, tesmo.menu_bar_height + top, width, height))
         try:
             results = measure(screen, samples)
         finally:

@@ -30,7 +30,9 @@ CLIENT_WIDTH = 438
 CLIENT_HEIGHT = 405
 SCREEN = (1024, 768)  # at scale 1; a scaled run gets a screen as much larger
 
-# The board widget fills the left 277 x 405 of the client area; its picture starts here.
+# The board widget, as a client-area rectangle (left, top, width, height); its picture starts at
+# BOARD_ORIGIN.
+BOARD_AREA = (0, 0, 277, CLIENT_HEIGHT)
 BOARD_ORIGIN = (15, 9)
 BORDER_GREY = (0x80, 0x80, 0x80)
 # Client-area rectangles (left, top, width, height) in the right panel.

@@ -9,12 +9,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from tesmo_e2e import START_BUTTON, E2eError, Tesmo, run_scenario  # noqa: E402
+from tesmo_e2e import BOARD_AREA, START_BUTTON, E2eError, Tesmo, run_scenario  # noqa: E402
 
 TICK = 0.040
-# The time display, without its group box's title; the board widget.
+# The time display, without its group box's title.
 TIME_AREA = (279, 221, 157, 24)
-BOARD_AREA = (0, 0, 277, 405)
 WATCH = 3.3  # seconds: three clock seconds and four rows of the first element
 # From the click's end to the game's start: the press and release reach the button.
 START_LATENCY = 0.030
