@@ -463,17 +463,15 @@ class Tesmo:
     def _with_atspi_suppressions(self, lsan_options):
         """lsan_options with its suppressions file joined by those of Qt's AT-SPI bridge, in a
         file of this run's own."""
-        options = lsan_options.split(":")
+        options = [option for option in lsan_options.split(":") if option]
+        own = [option.split("=", 1)[1] for option in options if option.startswith("suppressions=")]
         joined = os.path.join(self._tmp, "lsan.supp")
         with open(joined, "w") as out:
-            for index, option in enumerate(options):
-                if option.startswith("suppressions="):
-                    with open(option.split("=", 1)[1]) as own:
-                        out.write(own.read() + "\n")
-                    options[index] = ""
-            with open(ATSPI_SUPPRESSIONS) as atspi:
-                out.write(atspi.read())
-        return ":".join([option for option in options if option] + [f"suppressions={joined}"])
+            for path in own + [ATSPI_SUPPRESSIONS]:
+                with open(path) as part:
+                    out.write(part.read() + "\n")
+        rest = [option for option in options if not option.startswith("suppressions=")]
+        return ":".join(rest + [f"suppressions={joined}"])
 
     def _prepare_child(self):
         _die_with_parent()
