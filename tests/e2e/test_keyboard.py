@@ -142,7 +142,6 @@ def main_window_by_tab(tesmo, reader, app):
         raise E2eError(f"a key of play pressed a button of the paused game or moved the focus: "
                        f"Restart {'enabled' if enabled(restart) else 'disabled'}, Stop "
                        f"{'enabled' if enabled(stop) else 'disabled'}, focus went to {moved}")
-    reader.take_focus()
     tesmo.xdotool("key", "alt+r")
     reader.wait("news of the restart", lambda: "Game resumed." in reader.told)
     # An access key leaves no menu with the focus: the board has it, for the keys of play.
